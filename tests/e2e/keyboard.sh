@@ -75,14 +75,15 @@ done
 # Two digits in one burst, the first the right units digit: the focus moves
 # on at the first one's release, before the second arrives, so the second
 # lands in the tens box. (Found by trying the digits in turn: after a wrong
-# one the second replaces it in the units box.)
+# one the second replaces it in the units box.) The second is another key:
+# the same key pressed again at once is what a held key's repeat looks like.
 click "$board" 148 512
-second=$(xtool keycode 0)
 right=""
 for digit in 0 1 2 3 4 5 6 7 8 9; do
   click "$board" $(centre $UNITS_BOX)
   focus "$board"
   first=$(xtool keycode "$digit")
+  second=$(xtool keycode $(((digit + 5) % 10)))
   xtool keys "d:$first" "u:$first" "d:$second" "u:$second"
   for wait in 1 2 3 4 5 6; do
     sleep 0.15
@@ -96,7 +97,7 @@ done
 [ -n "$right" ] || fail "the second digit of a burst never reached the tens box"
 expect_colour "$board" $UNITS_BOX "$WHITE"
 expect_no_colour "$board" $UNITS_BOX "$RED"
-echo "a burst of $right and 0: $right stayed in the units box, 0 went to the tens box"
+echo "a burst of $right and $(((right + 5) % 10)): $right stayed in the units box, the other went to the tens box"
 
 click "$board" 43 519  # "TORNA A MENU"
 menu=$(wait_window "$MENU")
