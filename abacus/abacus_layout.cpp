@@ -33,6 +33,10 @@ std::string beadName(Place place) {
     return std::string("pallina ") + kColours[i] + " delle " + kPlaceNames[i];
 }
 
+std::string placeName(Place place) {
+    return kPlaceNames[static_cast<std::size_t>(place)];
+}
+
 std::string rodName(Place place) {
     return std::string("asta delle ") + kPlaceNames[static_cast<std::size_t>(place)];
 }

@@ -33,6 +33,8 @@ struct PlaceInfo {
 // place, "pallina blu delle unità", "asta delle unità".
 std::string beadName(Place place);
 std::string rodName(Place place);
+// The place alone, "unità": the name of the box that takes its digit.
+std::string placeName(Place place);
 
 inline constexpr ui::Color kYellow = 0xffff00;
 inline constexpr ui::Color kGreen = 0x00c000;

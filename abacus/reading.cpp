@@ -24,6 +24,7 @@ ui::Props digitBox(Place place, int tabIndex) {
     props.borderStyle = 1;
     props.pointer = ui::Pointer::Pen;
     props.tabIndex = tabIndex;
+    props.accessibleName = placeName(place);
     return props;
 }
 
@@ -100,7 +101,8 @@ Form15::Form15()
              .font = kBigFont,
              .alignment = ui::Align::Centre,
              .pointer = ui::Pointer::Pen,
-             .tabIndex = kWordsTab}),
+             .tabIndex = kWordsTab,
+             .accessibleName = "numero in lettere"}),
       Image1(this, "Image1", computerPicture(9120, 4680, "SCRIVI LA QUANTITÀ CHE TI DÒ")),
       Image2(this, "Image2", face("face-sad", 9240, 5760)),
       Image3(this, "Image3", face("face-happy", 9240, 5760)),

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -57,6 +58,12 @@ ui::Props whiteLabel(int left, int top, int width, int height, const char* capti
 // An answer box: white text on the board's green, in a single-line frame.
 ui::Props answerBox(int left, int top, int width, int height, ui::Font font, int tabIndex,
                     ui::Pointer pointer = ui::Pointer::Pen);
+// The control under the name a screen reader gives it (a box says nothing
+// of what it is for).
+inline ui::Props named(ui::Props props, std::string accessibleName) {
+    props.accessibleName = std::move(accessibleName);
+    return props;
+}
 }  // namespace layout
 
 class ExerciseFrame : public ui::Screen {

@@ -59,9 +59,9 @@ Form11::Form11()
       Label5(this, "Label5", layout::exitHotspot()),
       Image5(this, "Image5", layout::backPicture()),
       Label7(this, "Label7", layout::creditFooter()),
-      Text1(this, "Text1", factorBox(2280, 1)),
-      Text2(this, "Text2", factorBox(4800, 2)),
-      Text3(this, "Text3", productBox()) {
+      Text1(this, "Text1", layout::named(factorBox(2280, 1), "primo fattore")),
+      Text2(this, "Text2", layout::named(factorBox(4800, 2), "secondo fattore")),
+      Text3(this, "Text3", layout::named(productBox(), "prodotto")) {
     Label6.onClick = [this] { Label6_Click(); };
     Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
     Text1.onKeyUp = [this](int keyCode, int shift) { Text1_KeyUp(keyCode, shift); };

@@ -76,8 +76,10 @@ Form8::Form8()
       Label6(this, "Label6", layout::exitHotspot()),
       Image4(this, "Image4", layout::backPicture()),
       Label12(this, "Label12", layout::creditFooter()),
-      Text5(this, "Text5", layout::answerBox(9120, 1560, 495, 615, kTableNumberFont, 2)),
-      Text3(this, "Text3", layout::answerBox(7080, 3240, 1335, 1335, kFactorFont, 1)) {
+      Text5(this, "Text5",
+            layout::named(layout::answerBox(9120, 1560, 495, 615, kTableNumberFont, 2), "tabellina del")),
+      Text3(this, "Text3",
+            layout::named(layout::answerBox(7080, 3240, 1335, 1335, kFactorFont, 1), "risultato")) {
     Label9.onClick = [this] { Label9_Click(); };
     Label10.onClick = [this] { Label10_Click(); };
     Label5.onClick = [this] { Label5_Click(); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "numbers99/counting_dialog.h"
 #include "ui/text.h"
@@ -28,7 +29,9 @@ ui::Props hand(ui::Props props) {
 // The row of boxes: Text1 shows the first number, box k (Text2 ... Text10)
 // takes the k-th number of the sequence.
 ui::Props rowBox(int k, ui::Pointer pointer = ui::Pointer::Pen) {
-    return frame::layout::answerBox(720 + 1080 * (k - 1), 3600, 975, 1095, kRowFont, k + 1, pointer);
+    return frame::layout::named(
+        frame::layout::answerBox(720 + 1080 * (k - 1), 3600, 975, 1095, kRowFont, k + 1, pointer),
+        "numero " + std::to_string(k));
 }
 
 }  // namespace
@@ -44,9 +47,13 @@ Form2::Form2()
       Label16(this, "Label16", hand(whiteLabel(1080, 1200, 2415, 375, "CASUALE  ENTRO  99", kChoiceFont))),
       Label17(this, "Label17", hand(whiteLabel(3960, 1200, 1335, 375, " A  SCELTA ", kChoiceFont))),
       Label8(this, "Label8", whiteLabel(5280, 1200, 1815, 375, "ENTRO (max 99)", kChoiceFont)),
-      Text16(this, "Text16", frame::layout::answerBox(7200, 1080, 735, 555, kNumberFont, 0)),
+      Text16(this, "Text16",
+             frame::layout::named(frame::layout::answerBox(7200, 1080, 735, 555, kNumberFont, 0),
+                                  "numera entro")),
       Label7(this, "Label7", whiteLabel(8160, 1200, 615, 375, "PER", kChoiceFont)),
-      Text15(this, "Text15", frame::layout::answerBox(8880, 1080, 735, 555, kNumberFont, 1)),
+      Text15(
+          this, "Text15",
+          frame::layout::named(frame::layout::answerBox(8880, 1080, 735, 555, kNumberFont, 1), "numera per")),
       Label5(this, "Label5",
              hand(whiteLabel(4440, 1920, 3135, 255, "CAMBIA NUMERAZIONE", kChoiceFont, ui::Align::Centre))),
       Label2(this, "Label2", whiteLabel(3240, 3000, 1935, 375, "NUMERA PER", kHeadingFont)),

@@ -1,6 +1,8 @@
 #include "ui/accessibility.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "ui/control.h"
 #include "ui/screen.h"
@@ -17,11 +19,30 @@ bool isDrawnLine(const std::string& caption) {
            std::all_of(text.begin(), text.end(), [](char c) { return c == '-' || c == '_'; });
 }
 
-// The operation signs the boards write with letters, read as a child says them.
+// A sign standing alone, read as a child says it: the boards write some
+// with letters, and a screen reader set to skip punctuation would say
+// nothing for the others.
 std::string spokenSign(const std::string& text) {
     if (text == "_" || text == "-") return "meno";
     if (text == "x" || text == "X") return "per";
+    if (text == "+") return "più";
+    if (text == "=") return "uguale";
+    if (text == "<") return "minore";
+    if (text == ">") return "maggiore";
     return text;
+}
+
+// A picture that lies wholly under a picture stacked above it cannot be
+// seen: the faces of a screen may all be shown at once, one on the others.
+bool coveredByAPicture(const Control& control) {
+    const std::vector<Control*>& stack = control.screen().controls();
+    auto above = std::find(stack.begin(), stack.end(), &control);
+    if (above == stack.end()) return false;
+    return std::any_of(std::next(above), stack.end(), [&control](const Control* c) {
+        return c->visible && c->kind() == Kind::Image && !c->picture.empty() && c->left <= control.left &&
+               c->top <= control.top && c->left + c->width >= control.left + control.width &&
+               c->top + c->height >= control.top + control.height;
+    });
 }
 
 std::string firstOf(const std::string& a, const std::string& b, const std::string& c = {}) {
@@ -70,7 +91,7 @@ Role accessibleRole(const Control& control) {
 std::string accessibleName(const Control& control) {
     switch (accessibleRole(control)) {
         case Role::Button:
-            return firstOf(control.caption, control.toolTip, control.accessibleName);
+            return spokenSign(firstOf(control.caption, control.toolTip, control.accessibleName));
         case Role::Text:
             return spokenSign(firstOf(control.caption, control.accessibleName, control.toolTip));
         case Role::EditableText:
@@ -89,6 +110,8 @@ bool isAccessible(const Control& control) {
             return false;
         case Role::EditableText:
             return true;
+        case Role::Picture:
+            return !accessibleName(control).empty() && !coveredByAPicture(control);
         default:
             return !accessibleName(control).empty();
     }

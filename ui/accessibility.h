@@ -29,7 +29,7 @@ Role accessibleRole(const Control& control);
 std::string accessibleName(const Control& control);
 // Whether a screen reader finds the control now: it is visible, has a role
 // and has something to say (an empty label has nothing, until a problem or
-// a score fills it).
+// a score fills it), and a picture is not hidden under another picture.
 bool isAccessible(const Control& control);
 // A caption as it is spoken: the runs of blanks that place its line breaks
 // read as one, and no blank at either end.

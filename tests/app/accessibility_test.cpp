@@ -3,6 +3,7 @@
 // the faces say what they mean, and the abacus names its beads and rods.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/information.h"
@@ -47,21 +48,58 @@ TEST(Accessibility, CaptionsAreSpokenWithoutTheirLayoutBlanks) {
 
 // Shows a screen, asks for a problem where it has a "DAMMI ..." hotspot (a
 // problem changes what is clickable on some screens), and checks that every
-// control a child can click or type in is found, clickable ones as named
-// buttons.
+// control a child can click or type in is found with a name, clickable ones
+// as buttons, and that no two boxes share a name.
 void expectEveryClickableNamed(ui::Driver& driver, ui::Screen& screen) {
     driver.registry().show(screen);
     for (const ui::Control* c : screen.controls()) {
         if (c->isLive() && c->toolTip.starts_with("DAMMI")) driver.on(screen).click(c->name());
     }
+    std::vector<std::string> boxNames;
     for (const ui::Control* c : screen.controls()) {
         if (!c->visible || !(c->onClick || c->kind() == ui::Kind::TextBox)) continue;
         EXPECT_TRUE(ui::isAccessible(*c)) << screen.formName() << "." << c->name();
-        if (c->onClick && c->kind() != ui::Kind::TextBox) {
+        EXPECT_FALSE(ui::accessibleName(*c).empty()) << screen.formName() << "." << c->name();
+        if (c->kind() == ui::Kind::TextBox) {
+            boxNames.push_back(ui::accessibleName(*c));
+        } else if (c->onClick) {
             EXPECT_EQ(ui::accessibleRole(*c), ui::Role::Button) << screen.formName() << "." << c->name();
-            EXPECT_FALSE(ui::accessibleName(*c).empty()) << screen.formName() << "." << c->name();
         }
     }
+    // Two boxes that ask the same thing are told apart by where they stand
+    // (the two "SCRIVI IN CIFRE" boxes of the words and digits screen);
+    // elsewhere each box has a name of its own.
+    if (screen.formName() != "Form16") {
+        std::sort(boxNames.begin(), boxNames.end());
+        EXPECT_EQ(std::adjacent_find(boxNames.begin(), boxNames.end()), boxNames.end()) << screen.formName();
+    }
+}
+
+TEST(Accessibility, TheBoxesAreNamedForWhatTheyTake) {
+    ui::Driver driver;
+    driver.start(app::startProgram);
+    struct Case {
+        const char* formName;
+        std::vector<std::string> boxes;  // in the screen's order
+    } cases[] = {
+        {"Form3", {"confronto entro"}},
+        {"Form8", {"tabellina del", "risultato"}},
+        {"Form11", {"primo fattore", "secondo fattore", "prodotto"}},
+        {"Form13", {"numeri entro", "numero in cifre"}},
+        {"Form15", {"migliaia", "centinaia", "decine", "unità", "numero in lettere"}},
+    };
+    for (const Case& c : cases) {
+        ui::Screen* screen = driver.registry().instance(c.formName);
+        driver.registry().show(*screen);
+        EXPECT_EQ(namesWithRole(*screen, ui::Role::EditableText), c.boxes) << c.formName;
+    }
+    // The counting row: the first number, then the boxes in their order.
+    ui::Screen* counting = driver.registry().instance("Form2");
+    driver.registry().show(*counting);
+    std::vector<std::string> row = namesWithRole(*counting, ui::Role::EditableText);
+    ASSERT_EQ(row.size(), 10u);
+    EXPECT_EQ(row.front(), "numero 1");
+    EXPECT_EQ(row.back(), "numero 10");
 }
 
 TEST(Accessibility, EveryControlAChildCanClickHasANameOnEveryScreen) {
@@ -136,23 +174,50 @@ TEST(Accessibility, AnExerciseSpeaksItsProblemScoreAndFaces) {
     EXPECT_EQ(namesWithRole(screen, ui::Role::Picture), std::vector<std::string>{"risposta giusta"});
 }
 
-TEST(Accessibility, SignsWrittenWithLettersAreReadAsTheOperation) {
+// A sign alone is read as the word a child says, whether the board writes it
+// with a letter or a screen reader would skip it as punctuation.
+TEST(Accessibility, SignsAreReadAsWords) {
     struct Case {
         const char* formName;
+        ui::Role role;
         const char* sign;
-    } cases[] = {{"Form5", "meno"}, {"Form9", "per"}, {"Form8", "per"}, {"Form4", "+"}};
+    } cases[] = {
+        {"Form5", ui::Role::Text, "meno"},     {"Form9", ui::Role::Text, "per"},
+        {"Form8", ui::Role::Text, "per"},      {"Form4", ui::Role::Text, "più"},
+        {"Form4", ui::Role::Text, "uguale"},   {"Form3", ui::Role::Button, "minore"},
+        {"Form3", ui::Role::Button, "uguale"}, {"Form3", ui::Role::Button, "maggiore"},
+        {"Form11", ui::Role::Text, "per"},
+    };
     for (const Case& c : cases) {
         ui::Driver driver;
         driver.start(app::startProgram);
         ui::Screen* screen = driver.registry().instance(c.formName);
         driver.registry().show(*screen);
-        std::vector<std::string> texts = namesWithRole(*screen, ui::Role::Text);
-        EXPECT_NE(std::find(texts.begin(), texts.end(), c.sign), texts.end()) << c.formName;
-        for (const std::string& text : texts) {
+        std::vector<std::string> names = namesWithRole(*screen, c.role);
+        EXPECT_NE(std::find(names.begin(), names.end(), c.sign), names.end()) << c.formName << " " << c.sign;
+        for (const auto& [role, text] : spoken(*screen)) {
             EXPECT_EQ(text.find("__"), std::string::npos) << c.formName << ": " << text;
             EXPECT_EQ(text.find("--"), std::string::npos) << c.formName << ": " << text;
+            for (const char* sign : {"+", "=", "<", ">"}) EXPECT_NE(text, sign) << c.formName;
         }
     }
+}
+
+// The words and digits screen shows its three faces one on the other, the
+// neutral one on top: a screen reader finds only the face the child sees.
+TEST(Accessibility, OnlyTheFaceOnTopIsFound) {
+    ui::Driver driver;
+    driver.start(app::startProgram);
+    ui::Screen* screen = driver.registry().instance("Form16");
+    driver.registry().show(*screen);
+    EXPECT_EQ(namesWithRole(*screen, ui::Role::Picture),
+              std::vector<std::string>{"in attesa della risposta"});
+    auto on = driver.on(*screen);
+    on.click("Label21");  // numbers up to 10
+    on.click("Image5");   // "TI DÒ I NUMERI"
+    on.click("Text3");
+    on.type("ZZZZZZZZ");  // longer than the words of any number up to 10
+    EXPECT_EQ(namesWithRole(*screen, ui::Role::Picture), std::vector<std::string>{"risposta sbagliata"});
 }
 
 TEST(Accessibility, TheAbacusNamesItsBeadsAndRodsByColourAndPlace) {
