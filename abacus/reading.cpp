@@ -99,6 +99,7 @@ Form15::Form15()
              .backColor = ui::kBoardGreen,
              .font = kBigFont,
              .alignment = ui::Align::Centre,
+             .borderStyle = 1,
              .pointer = ui::Pointer::Pen,
              .tabIndex = kWordsTab}),
       Image1(this, "Image1", computerPicture(9120, 4680, "SCRIVI LA QUANTITÀ CHE TI DÒ")),
