@@ -100,6 +100,7 @@ Form15::Form15()
              .backColor = ui::kBoardGreen,
              .font = kBigFont,
              .alignment = ui::Align::Centre,
+             .borderStyle = 1,
              .pointer = ui::Pointer::Pen,
              .tabIndex = kWordsTab,
              .accessibleName = "numero in lettere"}),

@@ -10,10 +10,13 @@
 #include <QPixmap>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "abacus/building.h"
+#include "abacus/reading.h"
 #include "app/program.h"
 #include "multiplication/tables.h"
 #include "multiplication/tables_dialog.h"
@@ -61,9 +64,17 @@ void toMenuEntry(ui::Driver& d, const char* entry) {
     d.click(entry);
 }
 
+// Types into the focused box, then lets the window system deliver what the
+// keys asked for, as it does before the child's next key: a right answer
+// passes the focus on to the next box.
+void typeAnswer(ui::Driver& d, const std::string& text) {
+    d.type(text);
+    QApplication::processEvents();
+}
+
 void answer(ui::Driver& d, std::string_view box, const std::string& text) {
     d.click(box);
-    d.type(text);
+    typeAnswer(d, text);
 }
 
 // A screen of the abacus module, opened from its picture on the module's
@@ -125,7 +136,7 @@ void addColumnShots(std::vector<Shot>& shots, const std::string& name, const Col
                          d.click(c.newProblem);
                          int result = columnResult(d, c);
                          answer(d, c.unitsBox, digit(result));
-                         d.type(digit(result / 10));
+                         typeAnswer(d, digit(result / 10));
                      },
                      selected});
     shots.push_back({name + "-wrong", [c](ui::Driver& d) {
@@ -167,7 +178,7 @@ std::vector<Shot> shots() {
                        counting(d);
                        int step = number(d, "Label11"), at = number(d, "Text1");
                        d.click("Text2");
-                       for (int k = 1; k <= 9; ++k) d.type(std::to_string(at + k * step));
+                       for (int k = 1; k <= 9; ++k) typeAnswer(d, std::to_string(at + k * step));
                    },
                    true});
     all.push_back({"form02-counting-wrong", [counting](ui::Driver& d) {
@@ -308,9 +319,21 @@ std::vector<Shot> shots() {
     Steps reading = abacusScreen("Image12", true);
     all.push_back({"form15-reading-start", abacusScreen("Image12", false)});
     all.push_back({"form15-reading-asked", reading, true});
-    all.push_back({"form15-reading-typed", [reading](ui::Driver& d) {
+    all.push_back({"form15-reading-right", [reading](ui::Driver& d) {
                        reading(d);
-                       answer(d, "Text3", "4");
+                       int n = static_cast<int>(d.screen<abacus::Form15>().n);
+                       // Units, tens, hundreds and thousands boxes; the box of
+                       // the highest place opens the words box.
+                       const char* boxes[] = {"Text3", "Text2", "Text5", "Text4"};
+                       for (int place = 0, rest = n; place < 4 && (place == 0 || rest > 0);
+                            ++place, rest /= 10) {
+                           answer(d, boxes[place], std::to_string(rest % 10));
+                       }
+                       answer(d, "Text1", table().word(n));
+                   }});
+    all.push_back({"form15-reading-wrong", [reading](ui::Driver& d) {
+                       reading(d);
+                       answer(d, "Text3", otherDigit(static_cast<int>(d.screen<abacus::Form15>().n)));
                    }});
     auto wordsAndDigits = [](ui::Driver& d) {
         toMenuEntry(d, "Label16");
@@ -343,7 +366,24 @@ std::vector<Shot> shots() {
     Steps building = abacusScreen("Image13", true);
     all.push_back({"form17-building-start", abacusScreen("Image13", false)});
     all.push_back({"form17-building-asked", building});
-    all.push_back({"form17-building-checked", [building](ui::Driver& d) {
+    all.push_back({"form17-building-right", [building](ui::Driver& d) {
+                       building(d);
+                       int n = static_cast<int>(d.screen<abacus::Form17>().n);
+                       // The first bead of each colour and the middle of its rod:
+                       // blue units, red tens, green hundreds, the yellow thousand.
+                       struct Rod {
+                           int firstBead, x;
+                       };
+                       const Rod rods[] = {{7, 7140}, {16, 6060}, {25, 4980}, {34, 3900}};
+                       for (int place = 0, rest = n; place < 4; ++place, rest /= 10) {
+                           for (int i = 0; i < rest % 10; ++i) {
+                               d.onFront().drag("Image" + std::to_string(rods[place].firstBead + i),
+                                                rods[place].x, 3000);
+                           }
+                       }
+                       d.click("Label55");
+                   }});
+    all.push_back({"form17-building-wrong", [building](ui::Driver& d) {
                        building(d);
                        d.click("Label55");
                    }});
@@ -354,6 +394,25 @@ std::vector<Shot> shots() {
 // the tens rod, the button still held. The pointer shows the bead.
 Shot dragShot() {
     return {"form17-building-drag", abacusScreen("Image13", true), true};
+}
+
+bool showsPicture(const ui::Screen& screen, const char* picture) {
+    for (const ui::Control* c : screen.controls()) {
+        if (c->kind() == ui::Kind::Image && c->visible && c->picture == picture) return true;
+    }
+    return false;
+}
+
+// What a shot's name promises and its screen does not show, or "": a right
+// answer shows the happy face, a wrong one never does.
+std::string brokenPromise(const std::string& name, const ui::Screen& screen) {
+    auto endsWith = [&](std::string_view end) {
+        return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    if (endsWith("-right") && !showsPicture(screen, "face-happy"))
+        return "no happy face after a right answer";
+    if (endsWith("-wrong") && showsPicture(screen, "face-happy")) return "a happy face after a wrong answer";
+    return "";
 }
 
 // Renders a shot and saves it to the file, unless the file name is empty.
@@ -372,6 +431,8 @@ bool render(const Shot& shot, const QString& file, bool dragging) {
         driver.registry().mouseMove(screen, dropAt.x() * 15, dropAt.y() * 15, ui::kLeftButton, 0);
     }
     QApplication::processEvents();
+    std::string broken = brokenPromise(shot.name, driver.front());
+    if (!broken.empty()) throw std::runtime_error(broken);
     ui::qt::ScreenWindow* window = host.windowOf(driver.front());
     if (!window) return false;
     QPixmap picture = window->grab();

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "app/credits.h"
 #include "tests/layout/screens.h"
@@ -54,18 +55,42 @@ bool isLedgeItem(const ui::Control& c) {
     return d.caption.empty() && !d.toolTip.empty() && d.pointer == ui::Pointer::Hand && d.top >= 7000;
 }
 
-// What of a control the child sees: a label's letters (a label that is
-// empty in the design shows digits or capital words), the whole of any other
-// control.
-QRectF extentOf(const ui::Control& c) {
+// What of a control the child sees, each with the text that shows it: a
+// label's letters, the whole of any other control. A label that is empty in
+// the design shows, one after the other, every text its screen's handlers
+// put there, at the sizes they set.
+struct Extent {
+    QRectF rect;
+    std::string text;
+};
+
+std::vector<Extent> extentsOf(const std::string& form, const ui::Control& c) {
     QRectF rect = ui::qt::pixelRect(c);
     const ui::Props& d = c.design();
-    if (c.kind() != ui::Kind::Label || (d.caption.empty() && !d.toolTip.empty())) return rect;
-    QRectF ink;
-    for (const QRectF& line : ui::qt::textInk(c, d.caption.empty() ? "0" : d.caption, d.font)) {
-        ink = ink.united(line.intersected(rect));
+    if (c.kind() != ui::Kind::Label || (d.caption.empty() && !d.toolTip.empty())) return {{rect, ""}};
+    std::vector<Extent> extents;
+    auto add = [&](const std::string& text, double size) {
+        ui::Font font = d.font;
+        font.size = size;
+        QRectF ink;
+        for (const QRectF& line : ui::qt::textInk(c, text, font)) ink = ink.united(line.intersected(rect));
+        if (!ink.isEmpty()) extents.push_back({ink, text});
+    };
+    if (!d.caption.empty()) {
+        add(d.caption, d.font.size);
+        return extents;
     }
-    return ink;
+    for (const layout_test::Shown& shown : layout_test::shownTexts()) {
+        if (shown.form != form ||
+            std::find(shown.controls.begin(), shown.controls.end(), c.name()) == shown.controls.end()) {
+            continue;
+        }
+        std::vector<double> sizes = shown.sizes.empty() ? std::vector<double>{d.font.size} : shown.sizes;
+        for (double size : sizes) {
+            for (const std::string& text : shown.texts) add(text, size);
+        }
+    }
+    return extents;
 }
 
 std::string rectText(const QRectF& r) {
@@ -87,14 +112,18 @@ TEST(Board, EveryControlStandsOnItsBoardAndTheLedgeKeepsItsOwn) {
                 // The pane frames of the numbers screen are drawn round the
                 // whole of each pane, ledge included.
                 if (c->kind() == ui::Kind::Line) continue;
-                QRectF extent = extentOf(*c);
-                if (extent.isEmpty()) continue;
-                QRectF inner = extent.adjusted(0.5, 0.5, -0.5, -0.5);
-                std::string where = form + "." + c->name() + " " + rectText(extent);
-                if (isLedgeItem(*c)) {
-                    if (areaOnBoard(inner, picture) > 0) faults.push_back(where + " reaches onto the board");
-                } else if (areaOnBoard(inner, picture) < areaOf(inner) - 0.01) {
-                    faults.push_back(where + " leaves the board");
+                for (const Extent& extent : extentsOf(form, *c)) {
+                    QRectF inner = extent.rect.adjusted(0.5, 0.5, -0.5, -0.5);
+                    std::string where = form + "." + c->name() +
+                                        (extent.text.empty() ? "" : " showing \"" + extent.text + "\"") +
+                                        " " + rectText(extent.rect);
+                    if (isLedgeItem(*c)) {
+                        if (areaOnBoard(inner, picture) > 0)
+                            faults.push_back(where + " reaches onto the board");
+                    } else if (areaOnBoard(inner, picture) < areaOf(inner) - 0.01) {
+                        faults.push_back(where + " leaves the board");
+                        break;
+                    }
                 }
             }
         });

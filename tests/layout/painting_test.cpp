@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <functional>
 
 #include "tests/layout/screens.h"
 #include "ui/qt/resources.h"
@@ -41,15 +42,43 @@ TEST(Painting, ATextBoxHasAFrameOnlyWithBorderStyleOne) {
 }
 
 TEST(Painting, AnOpenAnswerBoxStandsOutFromTheBoardEvenWhenEmpty) {
-    ui::Driver d;
-    layout_test::withScreen(d, "Form4", [&](ui::Screen& screen) {
-        d.on(screen).click("Label6");
-        ui::Control& units = *screen.control("Text6");
-        ASSERT_TRUE(units.caption.empty());
-        QImage image = paint(screen);
-        QColor inside(image.pixel(ui::qt::pixelRect(units).center().toPoint()));
-        EXPECT_GT(inside.lightness(), kBoard.lightness() + 10);
-    });
+    struct Case {
+        const char* form;
+        const char* box;
+        std::function<void(ui::ScreenActions&)> open;
+    };
+    const Case cases[] = {
+        {"Form4", "Text6", [](ui::ScreenActions& child) { child.click("Label6"); }},
+        // The words box opens once the digit of the number's highest place is
+        // typed, whatever that digit is.
+        {"Form15", "Text1",
+         [](ui::ScreenActions& child) {
+             child.click("Label16");
+             child.click("Image1");
+             for (const char* digitBox : {"Text3", "Text2", "Text5", "Text4"}) {
+                 if (!child.control(digitBox).enabled) continue;
+                 child.click(digitBox);
+                 child.type("0");
+             }
+         }},
+        {"Form16", "Text2", [](ui::ScreenActions&) {}},
+    };
+    for (const Case& c : cases) {
+        ui::Driver d;
+        layout_test::withScreen(d, c.form, [&](ui::Screen& screen) {
+            ui::ScreenActions child = d.on(screen);
+            c.open(child);
+            ui::Control& box = *screen.control(c.box);
+            ASSERT_TRUE(box.enabled && !box.locked) << c.form << "." << c.box;
+            ASSERT_TRUE(box.caption.empty()) << c.form << "." << c.box;
+            QImage image = paint(screen);
+            QRectF r = ui::qt::pixelRect(box);
+            QColor inside(image.pixel(r.center().toPoint()));
+            QColor edge(image.pixel(int(r.left()), int(r.center().y())));
+            EXPECT_GT(inside.lightness(), kBoard.lightness() + 10) << c.form << "." << c.box;
+            EXPECT_GT(edge.lightness(), kBoard.lightness() + 60) << c.form << "." << c.box;
+        });
+    }
 }
 
 TEST(Painting, TheCaretIsThinOfTheTextsHeightAndOnlyInABoxThatTakesInput) {

@@ -1,4 +1,5 @@
-// Every screen of the program, loaded one after the other in a driver.
+// Every screen of the program, loaded one after the other in a driver, and
+// the texts its handlers put in its labels and boxes.
 #pragma once
 
 #include <functional>
@@ -14,5 +15,15 @@ std::vector<std::string> allScreens();
 // Loads a screen on its own, hands it to the check and unloads it.
 void withScreen(ui::Driver& driver, const std::string& formName,
                 const std::function<void(ui::Screen&)>& check);
+
+// Texts the screens' handlers put in some of their labels and boxes, and the
+// font sizes they set.
+struct Shown {
+    std::string form;
+    std::vector<std::string> controls;
+    std::vector<std::string> texts;
+    std::vector<double> sizes{};  // none: the design size
+};
+const std::vector<Shown>& shownTexts();
 
 }  // namespace layout_test
