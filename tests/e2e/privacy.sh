@@ -56,8 +56,15 @@ for i in $(seq 1 50); do
   sleep 0.1
 done
 a11y_status >/dev/null 2>&1 || { cat "$E2E_TMP/launcher.log" >&2; fail "no accessibility bus"; }
-/usr/bin/python3 "$E2E_LIB/a11y_listen.py" "$E2E_TMP/a11y-heard" >"$E2E_TMP/listener.log" 2>&1 &
+/usr/bin/python3 "$E2E_LIB/a11y_listen.py" "$E2E_TMP/a11y-heard" "$E2E_TMP/a11y-ready" >"$E2E_TMP/listener.log" 2>&1 &
 SCREEN_READER_PID=$!
+# The program looks for listeners as it starts: the screen reader is there first.
+for i in $(seq 1 300); do
+  [ -e "$E2E_TMP/a11y-ready" ] && break
+  kill -0 "$SCREEN_READER_PID" 2>/dev/null || break
+  sleep 0.1
+done
+[ -e "$E2E_TMP/a11y-ready" ] || { cat "$E2E_TMP/listener.log" >&2; fail "the screen reader did not start listening"; }
 # What the session put in the runtime folder before the program ran.
 (cd "$XDG_RUNTIME_DIR" && find . | sort) >"$E2E_TMP/runtime.before"
 

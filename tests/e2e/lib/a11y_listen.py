@@ -1,8 +1,9 @@
 """Listens to the program as a screen reader does, so that it reports every
 change through AT-SPI, until stopped (SIGTERM); then writes the number of
-events heard from it to a file.
+events heard from it to a file. Once it listens it creates READY_FILE, so
+that the program starts with a screen reader already there.
 
-  a11y_listen.py COUNT_FILE
+  a11y_listen.py COUNT_FILE READY_FILE
 
 Run it with Debian's python3 (python3-pyatspi), in the program's session.
 """
@@ -25,6 +26,11 @@ def listen(event):
         pass  # a window that closed since
 
 
+def ready():
+    open(sys.argv[2], "w").close()
+    return GLib.SOURCE_REMOVE
+
+
 def stop():
     with open(sys.argv[1], "w") as out:
         out.write("%d\n" % heard)
@@ -35,4 +41,5 @@ def stop():
 for kind in ("object:", "focus:", "window:"):
     pyatspi.Registry.registerEventListener(listen, kind)
 GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, stop)
+GLib.idle_add(ready)
 pyatspi.Registry.start()
