@@ -95,7 +95,8 @@ for entry in "144 140" "160 188" "144 228" "380 280" "380 328" "388 376" "384 42
 done
 
 # Beeps: numbers in digits with the limit 1 asks for 0; a 7 is wrong.
-HOME="$SESSION/pulse-home" pactl subscribe >"$E2E_TMP/sound-events" 2>&1 &
+# The events in the words the grep below reads, in every locale.
+HOME="$SESSION/pulse-home" LC_ALL=C pactl subscribe >"$E2E_TMP/sound-events" 2>&1 &
 LISTENER_PID=$!
 click "$menu" 144 140
 digits=$(wait_window "$DIGITS")
