@@ -16,7 +16,13 @@ packages=(
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream man-db
   # The tests run a second time in the children's locale.
   locales
+  # The browser edition: its compiler, and the browser its tests drive.
+  emscripten chromium
 )
+# The browser tests' npm packages come from npm's own client: Debian's npm
+# package, unless a node with its own npm is installed already (NodeSource's
+# node bundles npm and conflicts with Debian's).
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 missing=()
@@ -37,4 +43,12 @@ if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
     echo 'it_IT.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   fi
   "${sudo_cmd[@]}" locale-gen >/dev/null
+fi
+
+# The browser tests' npm packages, as the committed lockfile pins them; no
+# browser is downloaded (the tests drive Debian's chromium).
+here="$(cd "$(dirname "$0")/.." && pwd)"
+if [ -f "$here/tests/web/package-lock.json" ] &&
+   ! cmp -s "$here/tests/web/package-lock.json" "$here/tests/web/node_modules/.package-lock.json" 2>/dev/null; then
+  (cd "$here/tests/web" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
 fi

@@ -1,7 +1,10 @@
 #include "ui/text.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace ui {
 
@@ -13,9 +16,105 @@ std::string numberText(double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
         return std::to_string(static_cast<long long>(value));
     }
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return shortestText(value);
+}
+
+namespace {
+
+// Streams in the classic locale read and write a point as decimal point
+// whatever the process locale is (Italian takes a comma), and round
+// correctly both ways.
+std::string exponentForm(double value, int precision) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::scientific << std::setprecision(precision) << value;
+    return out.str();
+}
+
+std::optional<double> readClassic(const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    return value;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string shortestText(double value) {
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    std::string sign = std::signbit(value) ? "-" : "";
+    if (std::isinf(value)) return sign + "inf";
+    if (value == 0) return sign + "0";
+    double magnitude = std::fabs(value);
+    // The fewest significant digits that read back the same: the correctly
+    // rounded ones at the least precision that does.
+    std::string form;
+    for (int precision = 0; precision <= 17; ++precision) {
+        form = exponentForm(magnitude, precision);
+        if (readClassic(form) == magnitude) break;
+    }
+    std::size_t e = form.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (form[i] != '.') digits += form[i];
+    }
+    int exponent = std::stoi(form.substr(e + 1));
+    int n = static_cast<int>(digits.size());
+    int exponentDigits = std::max(2, static_cast<int>(std::to_string(std::abs(exponent)).size()));
+    int exponentLength = n + (n > 1 ? 1 : 0) + 2 + exponentDigits;
+    int fixedLength = exponent >= n - 1 ? exponent + 1 : exponent >= 0 ? n + 1 : n + 1 - exponent;
+    if (fixedLength <= exponentLength) {
+        if (exponent >= n - 1) {
+            // A whole number is written as printf writes it: exactly.
+            std::ostringstream out;
+            out.imbue(std::locale::classic());
+            out << std::fixed << std::setprecision(0) << magnitude;
+            return sign + out.str();
+        }
+        if (exponent >= 0) {
+            return sign + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+        }
+        return sign + "0." + std::string(-exponent - 1, '0') + digits;
+    }
+    std::string exponentText = std::to_string(std::abs(exponent));
+    exponentText.insert(0, exponentDigits - exponentText.size(), '0');
+    return sign + digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + "e" +
+           (exponent < 0 ? "-" : "+") + exponentText;
+}
+
+std::optional<double> readDecimal(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = i < text.size() && text[i] == '-';
+    if (negative) ++i;
+    std::string_view rest = text.substr(i);
+    if (rest == "inf" || rest == "infinity") {
+        return negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    if (rest == "nan") return negative ? -NAN : NAN;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        while (i < text.size() && isDigit(text[i])) ++i, ++exponentDigits;
+        if (exponentDigits == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    std::optional<double> value = readClassic(std::string(text));
+    if (value && std::isinf(*value)) return std::nullopt;
+    return value;
 }
 
 double readNumber(std::string_view text) {
@@ -44,11 +143,8 @@ double readNumber(std::string_view text) {
         }
     }
     if (!digits) return 0;
-    // from_chars reads the point as the decimal point in every locale, where
-    // strtod would follow the process locale (Italian takes a comma).
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+    // A number too large for a real reads 0.
+    return readDecimal(number).value_or(0);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,16 @@ std::string numberText(long long value);
 // A real that holds a whole number prints as one; others print their shortest
 // exact decimal form ("2.5").
 std::string numberText(double value);
+
+// The shortest decimal text that reads back as exactly the same real, with a
+// point as decimal point in every locale: in fixed form ("0.1", "2.5") or in
+// exponent form ("1e+20", "5e-324"), whichever is shorter, fixed on a tie;
+// a whole number in fixed form is written exactly. "inf", "-inf", "nan".
+std::string shortestText(double value);
+// Reads a whole text as a real written with a point as decimal point in every
+// locale (an optional minus, digits, an optional fraction and exponent, as
+// shortestText writes them); nothing for any other text or one out of range.
+std::optional<double> readDecimal(std::string_view text);
 
 // Reads the number at the start of a text. Blanks, tabs and line feeds are
 // ignored anywhere; then an optional sign and the longest run of digits with

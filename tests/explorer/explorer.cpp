@@ -1,7 +1,6 @@
 #include "tests/explorer/explorer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <deque>
 #include <exception>
 #include <sstream>
@@ -112,9 +111,7 @@ std::string toText(const Action& a) {
         case Kind::Clock: {
             // The shortest text that reads back exactly, with the point as
             // decimal point whatever the locale.
-            char buffer[32];
-            auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, a.clock);
-            out << ' ' << std::string_view(buffer, error == std::errc() ? std::size_t(end - buffer) : 0);
+            out << ' ' << ui::shortestText(a.clock);
             break;
         }
         case Kind::Click:
@@ -164,8 +161,9 @@ std::optional<Action> parseAction(std::string_view line) {
     if (a.kind == Kind::Clock) {
         std::string reading;
         if (!(in >> reading)) return std::nullopt;
-        auto [end, error] = std::from_chars(reading.data(), reading.data() + reading.size(), a.clock);
-        if (error != std::errc() || end != reading.data() + reading.size()) return std::nullopt;
+        std::optional<double> clock = ui::readDecimal(reading);
+        if (!clock) return std::nullopt;
+        a.clock = *clock;
         return a;
     }
     if (!(in >> a.screen)) return std::nullopt;
