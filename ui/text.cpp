@@ -1,7 +1,9 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -31,12 +33,18 @@ std::string exponentForm(double value, int precision) {
     return out.str();
 }
 
-std::optional<double> readClassic(const std::string& text) {
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+// strtod follows the process locale's decimal point: the point is put in
+// its place first. (A classic-locale stream would do without, but libc++'s
+// refuses the smallest reals, which strtod reads with a range error.)
+std::optional<double> readClassic(std::string text) {
+    const char* point = std::localeconv()->decimal_point;
+    if (point && std::string_view(point) != ".") {
+        std::size_t at = text.find('.');
+        if (at != std::string::npos) text.replace(at, 1, point);
+    }
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
     return value;
 }
 

@@ -1,0 +1,34 @@
+# The browser edition, built from the same sources in its own folder with
+# Debian's emscripten: the model, the screens, their unit tests and the
+# explorer as WebAssembly run under node, and the page build/web/aritmetica.html.
+# Its tests join this build's, so one ctest runs both; node runs the explorer
+# about ten times slower, so it explores 300 sessions there.
+find_program(EMCMAKE emcmake)
+find_program(WASM_NODE NAMES node nodejs)
+if(NOT EMCMAKE OR NOT WASM_NODE)
+  message(WARNING "emscripten or node is missing (tools/setup.sh installs them): no browser edition")
+  return()
+endif()
+
+include(ExternalProject)
+set(WASM_DIR ${CMAKE_BINARY_DIR}/wasm)
+# emscripten's link step runs its JavaScript tools with node, which finds
+# their modules (acorn) in Debian's folder only when told.
+set(WASM_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+set(WASM_OPTIONS -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DWEB_PAGE_DIR=${CMAKE_BINARY_DIR}/web
+                 -DEXPLORER_SESSIONS=300 -DEXPLORER_SEED=${EXPLORER_SEED})
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  list(APPEND WASM_OPTIONS -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+ExternalProject_Add(wasm
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${WASM_DIR}
+  CONFIGURE_COMMAND ${WASM_ENV} ${EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> ${WASM_OPTIONS}
+  BUILD_COMMAND ${WASM_ENV} ${CMAKE_COMMAND} --build <BINARY_DIR>
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  USES_TERMINAL_CONFIGURE ON
+  USES_TERMINAL_BUILD ON)
+
+file(WRITE ${CMAKE_BINARY_DIR}/wasm_tests.cmake "subdirs(\"${WASM_DIR}\")\n")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/wasm_tests.cmake)
