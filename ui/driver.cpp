@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ui/key_names.h"
 #include "ui/text.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ int keyCodeOf(char32_t c) {
     if (c >= 'a' && c <= 'z') return key::kA + int(c - 'a');
     if (c >= 'A' && c <= 'Z') return key::kA + int(c - 'A');
     if (c == ' ') return key::kSpace;
-    return 0xDE;  // some other key of the main keyboard
+    return key::kQuote;  // some other key of the main keyboard
 }
 
 // Decodes UTF-8 into character codes.
@@ -129,20 +130,28 @@ void ScreenActions::typeOnKeypad(std::string_view digits) {
 }
 
 void ScreenActions::key(int keyCode, int shift) {
-    char32_t character = 0;
-    if (keyCode == key::kBackspace || keyCode == key::kEnter || keyCode == key::kEscape) {
-        character = static_cast<char32_t>(keyCode);
-    }
-    press(keyCode, character, shift);
+    press(keyCode, 0, shift);
     release(keyCode, shift);
 }
 
 void ScreenActions::press(int keyCode, char32_t character, int shift) {
-    driver_.registry().keyDown(screen_, keyCode, character, shift);
+    pressKey(keyNameFor(keyCode), character, shift);
 }
 
 void ScreenActions::release(int keyCode, int shift) {
-    driver_.registry().keyUp(screen_, keyCode, shift);
+    releaseKey(keyNameFor(keyCode), shift);
+}
+
+void ScreenActions::pressKey(std::string_view code, char32_t produced, int shift, bool repeat) {
+    window().keyDown(code, produced, shift, repeat);
+}
+
+void ScreenActions::releaseKey(std::string_view code, int shift) {
+    window().keyUp(code, shift);
+}
+
+WindowInput& ScreenActions::window() {
+    return driver_.window(screen_);
 }
 
 void ScreenActions::tab(int shift) {
@@ -168,6 +177,15 @@ ScreenActions Driver::on(std::string_view formName) {
         if (s->formName() == formName) return ScreenActions(*this, *s);
     }
     throw std::invalid_argument("screen not loaded: " + std::string(formName));
+}
+
+WindowInput& Driver::window(Screen& screen) {
+    Window& w = windows_[&screen];
+    if (!w.input || w.loading != screen.loads()) {
+        w.loading = screen.loads();
+        w.input = std::make_unique<WindowInput>(registry_, screen);
+    }
+    return *w.input;
 }
 
 std::vector<std::string> Driver::loadedScreens() const {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "ui/keys.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
+#include "ui/window_input.h"
 
 namespace ui {
 
@@ -45,15 +48,23 @@ class ScreenActions {
     // Asks the window frame to close the screen.
     void close();
 
-    // Keys go to the focused box. type() presses and releases one key per
-    // character; key() presses and releases a key by code (Backspace, Enter
-    // and Escape type their control character, other codes type nothing).
+    // Keys go to the screen's window, and from it to the focused box, as the
+    // real keyboard's do. type() presses and releases one key per character;
+    // key() presses and releases a key by code (Backspace, Enter and Escape
+    // type their control character, Ctrl with a letter its own, other codes
+    // type nothing). press() and release() name the key by its code too.
     void type(std::string_view text);
     void typeOnKeypad(std::string_view digits);
     void key(int keyCode, int shift = 0);
     void press(int keyCode, char32_t character = 0, int shift = 0);
     void release(int keyCode, int shift = 0);
     void tab(int shift = 0);
+    // Keys by their physical names, with the character the layout made.
+    void pressKey(std::string_view code, char32_t produced = 0, int shift = 0, bool repeat = false);
+    void releaseKey(std::string_view code, int shift = 0);
+
+    // The screen's window: its input as a binding feeds it.
+    WindowInput& window();
 
     Screen& screen() const { return screen_; }
     Control& control(std::string_view name) const;
@@ -108,10 +119,20 @@ class Driver {
     int beeps() const { return sound_.beeps; }
     bool ended() const { return registry_.ended(); }
 
+    // The window of a loaded screen, as it stands for this loading: a new
+    // loading has a new window that knows of no key held before.
+    WindowInput& window(Screen& screen);
+
   private:
+    struct Window {
+        int loading = 0;
+        std::unique_ptr<WindowInput> input;
+    };
+
     double clockReading_;
     RecordingSound sound_;
     ScreenRegistry registry_;
+    std::map<const Screen*, Window> windows_;
 };
 
 }  // namespace ui

@@ -33,6 +33,8 @@ class Screen : public ScreenProps {
 
     const std::string& formName() const { return formName_; }
     bool isLoaded() const { return loaded_; }
+    // How many times the screen was loaded: a window belongs to one loading.
+    int loads() const { return loads_; }
 
     // Controls in stacking order, bottom first.
     const std::vector<Control*>& controls() const { return controls_; }
@@ -92,6 +94,7 @@ class Screen : public ScreenProps {
     std::vector<Control*> controls_;
     Control* focused_ = nullptr;
     bool loaded_ = false;
+    int loads_ = 0;
     ScreenRegistry* registry_ = nullptr;
 };
 

@@ -30,11 +30,20 @@ void ScreenRegistry::show(Screen& screen) {
     if (!screen.loaded_) {
         screen.restoreDesign();
         screen.loaded_ = true;
+        ++screen.loads_;
         loaded_.push_back(&screen);
         screen.Form_Load();
         if (!screen.loaded_) return;  // Form_Load unloaded it again
         std::vector<Control*> order = screen.tabOrder();
         screen.setFocus(order.empty() ? nullptr : order.front());
+        // The screen in front until now: a disabled one is the screen this
+        // one stands over as its dialog; an enabled one is the screen it
+        // replaces.
+        for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) {
+            if (*it == &screen) continue;
+            if (!(*it)->enabled) owners_[&screen] = *it;
+            break;
+        }
         if (host_) host_->screenLoaded(screen);
     } else {
         loaded_.erase(std::find(loaded_.begin(), loaded_.end(), &screen));
@@ -49,6 +58,8 @@ void ScreenRegistry::unload(Screen& screen) {
     if (pressed_ && &pressed_->screen() == &screen) pressed_ = nullptr;
     screen.loaded_ = false;
     screen.focused_ = nullptr;
+    owners_.erase(&screen);
+    std::erase_if(owners_, [&screen](const auto& entry) { return entry.second == &screen; });
     loaded_.erase(std::find(loaded_.begin(), loaded_.end(), &screen));
     if (host_) host_->screenUnloaded(screen);
 }
@@ -89,17 +100,39 @@ void ScreenRegistry::postInput(Screen& screen, std::function<void()> event) {
     });
 }
 
+Screen* ScreenRegistry::ownerOf(const Screen& dialog) const {
+    auto it = owners_.find(&dialog);
+    return it == owners_.end() ? nullptr : it->second;
+}
+
+void ScreenRegistry::bringDialogsForward(Screen& owner) {
+    if (!host_) return;
+    for (Screen* s : loaded_) {
+        if (ownerOf(*s) == &owner) host_->bringForward(*s);
+    }
+}
+
+void ScreenRegistry::toggleFullScreen() {
+    if (host_) host_->toggleFullScreen();
+}
+
 void ScreenRegistry::advanceFocus(Screen& screen) {
-    auto move = [this, &screen] {
+    focusMoves_.push_back([this, &screen] {
         post([&screen] {
             if (screen.loaded_) screen.focusNext();
         });
-    };
-    if (host_) {
-        host_->afterDeliveredInput(move);
-    } else {
-        move();
+    });
+    if (!host_) {
+        deliverFocusMoves();
+    } else if (focusMoves_.size() == 1) {
+        host_->afterDeliveredInput([this] { deliverFocusMoves(); });
     }
+}
+
+void ScreenRegistry::deliverFocusMoves() {
+    std::vector<std::function<void()>> moves;
+    moves.swap(focusMoves_);
+    for (auto& move : moves) move();
 }
 
 void ScreenRegistry::startDrag(Control& control) {

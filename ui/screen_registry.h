@@ -34,11 +34,15 @@ class ScreenHost {
     virtual void screenLoaded(Screen&) {}
     virtual void screenUnloaded(Screen&) {}
     virtual void screenRaised(Screen&) {}
+    // A dialog comes forward because its screen behind it was touched.
+    virtual void bringForward(Screen& dialog) { screenRaised(dialog); }
     // Handlers ran: repaint from the model.
     virtual void modelChanged() {}
     // A focus move asked for by advanceFocus waits for the input the window
     // system has already delivered; run it once that input is handled.
     virtual void afterDeliveredInput(std::function<void()> then) { then(); }
+    // The window's own key for full screen.
+    virtual void toggleFullScreen() {}
     virtual void dragStarted(Control&) {}
     virtual void dragEnded() {}
     virtual void programEnded() {}
@@ -63,6 +67,13 @@ class ScreenRegistry {
     void show(Screen& screen);
     void unload(Screen& screen);
     void endProgram();
+
+    // The screen a dialog stands over: the one that was disabled behind it
+    // when it was loaded; nullptr for a screen that is no dialog.
+    Screen* ownerOf(const Screen& dialog) const;
+    // Input reached a screen disabled behind its dialogs: they come forward.
+    void bringDialogsForward(Screen& owner);
+    void toggleFullScreen();
 
     // Loaded screens, back to front.
     const std::vector<Screen*>& loadedScreens() const { return loaded_; }
@@ -89,6 +100,9 @@ class ScreenRegistry {
     // Queues work for after the running handler and the events before it.
     void post(std::function<void()> event);
     void advanceFocus(Screen& screen);
+    // Runs the focus moves waiting for delivered input: a window runs them
+    // early when a held-back key release it sent late asked for them.
+    void deliverFocusMoves();
     void startDrag(Control& control);
     Control* dragging() const { return dragging_; }
     int dragButton() const { return dragButton_; }
@@ -113,7 +127,9 @@ class ScreenRegistry {
     Control* pressed_ = nullptr;  // control under the last button press
     int pressedButton_ = 0;       // the button of the press being handled
     Control* dragging_ = nullptr;
-    int dragButton_ = 0;  // only this button's release ends the drag
+    int dragButton_ = 0;                             // only this button's release ends the drag
+    std::map<const Screen*, Screen*> owners_;        // dialog → the screen it stands over
+    std::vector<std::function<void()>> focusMoves_;  // waiting for delivered input
 };
 
 // Screens that the main menus open by name register here, so that a menu

@@ -61,23 +61,21 @@ ScreenWindow* QtHost::windowOf(const Screen& screen) const {
 void QtHost::screenLoaded(Screen& screen) {
     auto* window = new ScreenWindow(registry_, screen);
     windows_[&screen] = window;
-    window->onInputWhileDisabled = [this, window] { bringDialogForward(*window); };
-    window->onLateKeyUp = [this] { deliverFocusMoves(); };
-    window->onToggleFullScreen = [this] { toggleFullScreen(); };
     window->onWindowStateChanged = [this, window] { windowStateChanged(*window); };
     window->onScaleChanged = [this, window] { fitDialogs(*window); };
-    // The window in front until now: a disabled one is the screen this one
-    // stands over as its dialog; an enabled one is the screen this one
-    // replaces, and the program should feel like one window that changes its
-    // contents, wherever the child or the teacher put it.
+    // A dialog stands over its screen's window; any other screen replaces
+    // the one in front until now, and the program should feel like one
+    // window that changes its contents, wherever the child or the teacher
+    // put it.
     ScreenWindow* previous = nullptr;
     const std::vector<Screen*>& loaded = registry_.loadedScreens();
     for (auto it = loaded.rbegin(); it != loaded.rend() && !previous; ++it) {
         if (*it != &screen) previous = windowOf(**it);
     }
-    if (previous && !previous->screen().enabled) {
-        window->standOver(*previous);
-        fitDialog(*window, *previous);
+    Screen* owner = registry_.ownerOf(screen);
+    if (ScreenWindow* ownerWindow = owner ? windowOf(*owner) : nullptr) {
+        window->standOver(*ownerWindow);
+        fitDialog(*window, *ownerWindow);
         window->show();
     } else {
         QRect place(QPoint(0, 0), window->size());
@@ -160,37 +158,30 @@ void QtHost::fitDialogs(ScreenWindow& owner) {
 }
 
 void QtHost::fitDialog(ScreenWindow& dialog, ScreenWindow& owner) {
-    dialog.setDialogScale(owner.scale());
-    QRect place(QPoint(0, 0), dialog.size());
-    place.moveCenter(owner.geometry().center());
-    dialog.setGeometry(place);
+    QRect ownerPlace = owner.geometry();
+    RectF place = Viewport::dialogPlace(dialog.input().viewport(),
+                                        {double(ownerPlace.x()), double(ownerPlace.y()),
+                                         double(ownerPlace.width()), double(ownerPlace.height())},
+                                        owner.scale());
+    dialog.setFixedSize(int(place.width), int(place.height));
+    dialog.setGeometry(int(place.x), int(place.y), int(place.width), int(place.height));
 }
 
-void QtHost::bringDialogForward(ScreenWindow& owner) {
-    for (auto& [screen, window] : windows_) {
-        if (window->owner() == &owner && window->isVisible()) {
-            if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->raise();
-            window->activateWindow();
-        }
-    }
+void QtHost::bringForward(Screen& dialog) {
+    ScreenWindow* window = windowOf(dialog);
+    if (!window || !window->isVisible()) return;
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
 }
 
 void QtHost::afterDeliveredInput(std::function<void()> then) {
-    focusMoves_.push_back(std::move(then));
-    if (focusMoves_.size() > 1) return;
     // Input the window system has already handed to the toolkit goes to the
     // model first, as it would have been queued before the move.
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [then = std::move(then)] {
         QCoreApplication::processEvents();
-        deliverFocusMoves();
+        then();
     });
-}
-
-void QtHost::deliverFocusMoves() {
-    std::vector<std::function<void()>> moves;
-    moves.swap(focusMoves_);
-    for (auto& move : moves) move();
 }
 
 void QtHost::screenUnloaded(Screen& screen) {

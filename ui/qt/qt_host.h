@@ -24,6 +24,8 @@ class QtHost : public QObject, public ScreenHost {
     void screenLoaded(Screen& screen) override;
     void screenUnloaded(Screen& screen) override;
     void screenRaised(Screen& screen) override;
+    void bringForward(Screen& dialog) override;
+    void toggleFullScreen() override;
     void modelChanged() override;
     void afterDeliveredInput(std::function<void()> then) override;
     void dragStarted(Control& control) override;
@@ -35,10 +37,6 @@ class QtHost : public QObject, public ScreenHost {
     // chose lasts while the program runs, and later screens open the same.
     enum class WindowSize { Normal, Maximized, FullScreen };
 
-    // Raises the dialogs standing over a window whose screen they disabled.
-    void bringDialogForward(ScreenWindow& owner);
-    void deliverFocusMoves();
-    void toggleFullScreen();
     // Shows a screen's window in the chosen size.
     void showSized(ScreenWindow& window);
     // Without a window manager nobody makes a window fill the screen, nor
@@ -53,7 +51,6 @@ class QtHost : public QObject, public ScreenHost {
 
     ScreenRegistry& registry_;
     std::map<const Screen*, ScreenWindow*> windows_;
-    std::vector<std::function<void()>> focusMoves_;  // asked for, waiting for delivered input
     WindowSize size_ = WindowSize::Normal;
     // Where each enlarged window goes back to: without a window manager the
     // toolkit loses it.

@@ -1,8 +1,7 @@
 // One top-level window per loaded screen. It paints the screen from the
-// model and turns Qt's mouse, touch and key events into model events; it
-// holds no rules of its own. A window larger than its screen (full screen,
-// maximised) shows the screen scaled uniformly to fill it, centred, in a
-// dark frame, and maps every point back to the screen's own twips.
+// model and hands Qt's mouse, touch and key events to the model's input of
+// the window (ui/window_input.h), which decides what they mean; what stays
+// here is Qt's own: the X server's auto-repeat pairing and the timers.
 #pragma once
 
 #include <QTimer>
@@ -13,12 +12,13 @@
 #include <optional>
 
 #include "ui/screen.h"
+#include "ui/window_input.h"
 
 class QTouchEvent;
 
 namespace ui::qt {
 
-class CaretBlink;
+class CaretTimer;
 class ScreenAccessibility;
 
 class ScreenWindow : public QWidget {
@@ -39,6 +39,7 @@ class ScreenWindow : public QWidget {
     void standOver(ScreenWindow& owner);
     ScreenWindow* owner() const { return owner_; }
 
+    WindowInput& input() { return input_; }
     // The screen's client area in pixels at 100 %.
     QSize designSize() const { return designSize_; }
     // How much the screen is enlarged in the window, and where it stands.
@@ -53,13 +54,6 @@ class ScreenWindow : public QWidget {
     QRect windowRectOf(const Control& control) const;
     ScreenAccessibility& accessibility() const { return *accessibility_; }
 
-    // Input reached the window while its screen is disabled behind a dialog.
-    std::function<void()> onInputWhileDisabled;
-    // A held key release was sent because other input came: what its KeyUp
-    // asked for happened at the release, before that input.
-    std::function<void()> onLateKeyUp;
-    // F11: full screen on or off, for every screen.
-    std::function<void()> onToggleFullScreen;
     // The window manager or F11 changed the window's state (maximised, full
     // screen, normal), or its size changed the scale.
     std::function<void()> onWindowStateChanged;
@@ -81,56 +75,30 @@ class ScreenWindow : public QWidget {
 
   private:
     void updatePointer(QPointF position);
-    // One finger works as the mouse's left button.
     void touch(QTouchEvent* event);
-    // The key code a key event stands for: the physical key's, whatever the
-    // layout and the modifiers.
-    int keyCodeOf(const QKeyEvent& event) const;
-    // Sends the key release held back to see whether a repeat follows;
-    // beforeOtherInput when other input is about to be handled.
-    void releaseHeldKey(bool beforeOtherInput = true);
 
     // A key release that may be half of an X server's auto-repeat pair: the
     // server sends a held key's repeats as a release and a press at the same
-    // moment, and the toolkit does not always mark them. The release waits
-    // a moment; a press of the same key at once makes it a repeat.
+    // moment, and the toolkit does not always mark them. The model holds the
+    // release back; a press of the same key at once makes it a repeat, and
+    // otherwise it goes out after a moment.
     struct HeldRelease {
-        int code = 0;
-        int shift = 0;
         quint32 scanCode = 0;
-        quint64 timestamp = 0;
-    };
-
-    // The finger that stands for the mouse, and where its last tap ended,
-    // to tell a double tap.
-    struct Touch {
-        int id = 0;
-        QPointF position;
-    };
-    struct Tap {
-        QPointF position;
         quint64 timestamp = 0;
     };
 
     ScreenRegistry& registry_;
     Screen& screen_;
-    CaretBlink* caret_;
+    WindowInput input_;
+    CaretTimer* caret_;
     ScreenWindow* owner_ = nullptr;
     QSize designSize_;
     bool closingFromModel_ = false;
     QPointF lastPosition_{-1, -1};
-    std::map<quint32, int> pressedCodes_;  // by scan code: the code each held key went down with
     std::optional<HeldRelease> heldRelease_;
     QTimer heldReleaseTimer_;
-    std::optional<Touch> touch_;
-    std::optional<Tap> lastTap_;
     double lastScale_ = 1.0;
     std::unique_ptr<ScreenAccessibility> accessibility_;
 };
-
-// Key code of the main keyboard or of the numeric keypad for a Qt key.
-int keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers);
-// Shift state bits for Qt modifiers.
-int shiftStateFor(Qt::KeyboardModifiers modifiers);
 
 }  // namespace ui::qt

@@ -1,6 +1,6 @@
-// The blinking of the caret in the focused text box of a window: the caret
-// shows steadily while the child types or clicks, and blinks at the desktop's
-// pace once the keyboard rests. Only the caret's few pixels are repainted.
+// The desktop's pace for the caret of a window's focused box: the model
+// (ui::CaretBlink) says when the caret shows; this timer ticks it and
+// repaints only the caret's few pixels.
 #pragma once
 
 #include <QObject>
@@ -11,33 +11,30 @@
 class QWidget;
 
 namespace ui {
+class CaretBlink;
 class Screen;
-}
+}  // namespace ui
 
 namespace ui::qt {
 
-class CaretBlink : public QObject {
+class CaretTimer : public QObject {
   public:
     // toWindow: where a rectangle of the screen (pixels at 100 %) stands in
     // the window, which may show the screen enlarged.
-    CaretBlink(QWidget* window, const Screen& screen, std::function<QRectF(const QRectF&)> toWindow);
+    CaretTimer(QWidget* window, const Screen& screen, CaretBlink& blink,
+               std::function<QRectF(const QRectF&)> toWindow);
 
-    // The caret is in its visible phase.
-    bool on() const { return on_; }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool on() const;
 
   private:
-    void restart();
     void tick();
     QRect currentRect() const;
 
     QWidget* window_;
     const Screen& screen_;
+    CaretBlink& blink_;
     std::function<QRectF(const QRectF&)> toWindow_;
     QTimer timer_;
-    bool on_ = true;
     QRect shown_;  // where the caret stood at the last tick
 };
 

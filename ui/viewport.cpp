@@ -1,0 +1,49 @@
+#include "ui/viewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+Viewport::Viewport(int widthTwips, int heightTwips)
+    : design_{std::round(widthTwips / kTwipsPerPixel), std::round(heightTwips / kTwipsPerPixel)},
+      window_(design_) {}
+
+double Viewport::scale() const {
+    if (design_.width <= 0 || design_.height <= 0) return 1.0;
+    return std::min(window_.width / design_.width, window_.height / design_.height);
+}
+
+RectF Viewport::content() const {
+    double s = scale();
+    double width = design_.width * s, height = design_.height * s;
+    return {std::floor((window_.width - width) / 2), std::floor((window_.height - height) / 2), width,
+            height};
+}
+
+PointF Viewport::twipsAt(PointF p) const {
+    RectF c = content();
+    double perPixel = kTwipsPerPixel / scale();
+    return {(p.x - c.x) * perPixel, (p.y - c.y) * perPixel};
+}
+
+RectF Viewport::toWindow(const RectF& pixels) const {
+    RectF c = content();
+    double s = scale();
+    return {c.x + pixels.x * s, c.y + pixels.y * s, pixels.width * s, pixels.height * s};
+}
+
+RectF Viewport::twipsToWindow(int left, int top, int width, int height) const {
+    return toWindow(
+        {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel});
+}
+
+RectF Viewport::dialogPlace(const Viewport& dialog, const RectF& ownerWindow, double ownerScale) {
+    // Whole pixels, as a window's size is.
+    RectF place{0, 0, std::round(dialog.design_.width * ownerScale),
+                std::round(dialog.design_.height * ownerScale)};
+    place = place.centredOver(ownerWindow);
+    return {std::floor(place.x), std::floor(place.y), place.width, place.height};
+}
+
+}  // namespace ui
