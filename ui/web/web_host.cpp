@@ -1,0 +1,548 @@
+#include "ui/web/web_host.h"
+
+#include <emscripten/bind.h>
+
+#include <cmath>
+#include <set>
+
+#include "ui/accessibility.h"
+#include "ui/screen.h"
+#include "ui/viewport.h"
+#include "ui/web/web_painter.h"
+#include "ui/web/web_resources.h"
+
+namespace ui::web {
+
+using emscripten::val;
+
+namespace {
+
+WebHost* theHost = nullptr;
+
+// Two presses of the mouse or the pen this close in time and place are a
+// double click, as on the desktop.
+constexpr double kDoubleClickMs = 500;
+constexpr double kDoubleClickDistance = 5;
+// The caret's half period.
+constexpr int kCaretMs = 530;
+
+val byId(const char* id) {
+    return val::global("document").call<val>("getElementById", std::string(id));
+}
+
+val handler(const char* name) {
+    return val::module_property(name);
+}
+
+void listen(val target, const char* type, const char* name) {
+    target.call<void>("addEventListener", std::string(type), handler(name));
+}
+
+int shiftOf(val event) {
+    return (event["shiftKey"].as<bool>() ? kShiftKey : 0) | (event["ctrlKey"].as<bool>() ? kCtrlKey : 0) |
+           (event["altKey"].as<bool>() ? kAltKey : 0);
+}
+
+// The one character a key's text holds, or 0 ("Enter", "Shift", dead keys).
+char32_t singleCharacter(const std::string& text) {
+    if (text.empty()) return 0;
+    unsigned char first = static_cast<unsigned char>(text[0]);
+    std::size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    if (text.size() != length) return 0;
+    char32_t code = length == 1   ? first
+                    : length == 2 ? first & 0x1F
+                    : length == 3 ? first & 0x0F
+                                  : first & 0x07;
+    for (std::size_t i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return code;
+}
+
+int buttonOf(int domButton) {
+    switch (domButton) {
+        case 0:
+            return kLeftButton;
+        case 1:
+            return kMiddleButton;
+        case 2:
+            return kRightButton;
+    }
+    return 0;
+}
+
+void setStyle(val element, const char* property, const std::string& value) {
+    element["style"].set(property, value);
+}
+
+std::string px(double value) {
+    return std::to_string(value) + "px";
+}
+
+void onPointer(val event) {
+    if (theHost) theHost->pointer(event);
+}
+void onKey(val event) {
+    if (theHost) theHost->key(event);
+}
+void onFocus(val) {
+    if (theHost) theHost->windowFocus(true);
+}
+void onBlur(val) {
+    if (theHost) theHost->windowFocus(false);
+}
+void onLayout(val) {
+    if (theHost) theHost->layout();
+}
+void onCaretTick() {
+    if (theHost) theHost->caretTick();
+}
+void onRunLater() {
+    if (theHost) theHost->runLater();
+}
+void onControlClick(val event) {
+    if (theHost) theHost->pressFromAssistiveTechnology(event);
+}
+void onFullScreenButton(val) {
+    if (theHost) theHost->toggleFullScreen();
+}
+void onRestart(val) {
+    val::global("location").call<void>("reload");
+}
+void ignore(val) {}
+void noMenu(val event) {
+    event.call<void>("preventDefault");
+}
+void onPaint(val) {
+    if (theHost) theHost->paintNow();
+}
+
+EMSCRIPTEN_BINDINGS(web_host) {
+    emscripten::function("aritmeticaPointer", &onPointer);
+    emscripten::function("aritmeticaKey", &onKey);
+    emscripten::function("aritmeticaFocus", &onFocus);
+    emscripten::function("aritmeticaBlur", &onBlur);
+    emscripten::function("aritmeticaLayout", &onLayout);
+    emscripten::function("aritmeticaCaretTick", &onCaretTick);
+    emscripten::function("aritmeticaRunLater", &onRunLater);
+    emscripten::function("aritmeticaControlClick", &onControlClick);
+    emscripten::function("aritmeticaFullScreen", &onFullScreenButton);
+    emscripten::function("aritmeticaRestart", &onRestart);
+    emscripten::function("aritmeticaIgnore", &ignore);
+    emscripten::function("aritmeticaNoMenu", &noMenu);
+    emscripten::function("aritmeticaPaint", &onPaint);
+}
+
+}  // namespace
+
+WebHost* WebHost::instance() {
+    return theHost;
+}
+
+WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
+    : registry_(registry),
+      sound_(sound),
+      document_(val::global("document")),
+      stage_(byId("schermo")),
+      canvas_(byId("lavagna")),
+      controls_(byId("controlli")),
+      tooltip_(byId("suggerimento")) {
+    theHost = this;
+    registry_.setHost(this);
+    for (const char* type : {"pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"}) {
+        listen(stage_, type, "aritmeticaPointer");
+    }
+    // The right button is the screens': the page shows no menu of its own.
+    listen(stage_, "contextmenu", "aritmeticaNoMenu");
+    val window = val::global("window");
+    listen(window, "keydown", "aritmeticaKey");
+    listen(window, "keyup", "aritmeticaKey");
+    listen(window, "focus", "aritmeticaFocus");
+    listen(window, "blur", "aritmeticaBlur");
+    listen(window, "resize", "aritmeticaLayout");
+    listen(document_, "fullscreenchange", "aritmeticaLayout");
+    listen(controls_, "click", "aritmeticaControlClick");
+    listen(byId("schermo-intero"), "click", "aritmeticaFullScreen");
+    listen(byId("ricomincia"), "click", "aritmeticaRestart");
+    window.call<void>("setInterval", handler("aritmeticaCaretTick"), kCaretMs);
+}
+
+WebHost::~WebHost() {
+    registry_.setHost(nullptr);
+    theHost = nullptr;
+}
+
+std::vector<WebHost::Shown> WebHost::shown() {
+    std::vector<Shown> screens;
+    const std::vector<Screen*>& loaded = registry_.loadedScreens();
+    Screen* main = nullptr;
+    for (auto it = loaded.rbegin(); it != loaded.rend() && !main; ++it) {
+        if (!registry_.ownerOf(**it)) main = *it;
+    }
+    if (!main || !inputs_.count(main)) return screens;
+    WindowInput& input = *inputs_[main];
+    SizeF window = input.viewport().window();
+    screens.push_back({main, &input, {0, 0, window.width, window.height}});
+    // Dialogs over the main screen, and over those dialogs, in the order
+    // they came.
+    for (Screen* s : loaded) {
+        Screen* owner = registry_.ownerOf(*s);
+        if (!owner || !inputs_.count(s)) continue;
+        for (const Shown& below : screens) {
+            if (below.screen != owner) continue;
+            WindowInput& dialog = *inputs_[s];
+            const Viewport& ownerView = below.input->viewport();
+            RectF ownerWindow = below.place;
+            RectF place = Viewport::dialogPlace(dialog.viewport(), ownerWindow, ownerView.scale());
+            dialog.viewport().resize({place.width, place.height});
+            screens.push_back({s, &dialog, place});
+            break;
+        }
+    }
+    return screens;
+}
+
+const WebHost::Shown* WebHost::shownAt(const std::vector<Shown>& screens, PointF at) {
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        if (it->place.contains(at)) return &*it;
+    }
+    return screens.empty() ? nullptr : &screens.front();
+}
+
+void WebHost::screenLoaded(Screen& screen) {
+    auto input = std::make_unique<WindowInput>(registry_, screen);
+    input->caret().onRestart = [this](bool) { scheduleRepaint(); };
+    inputs_[&screen] = std::move(input);
+    layout();
+}
+
+void WebHost::screenUnloaded(Screen& screen) {
+    inputs_.erase(&screen);
+    layout();
+}
+
+void WebHost::screenRaised(Screen&) {
+    modelChanged();
+}
+
+void WebHost::modelChanged() {
+    updateAccessibility(shown());
+    scheduleRepaint();
+}
+
+void WebHost::afterDeliveredInput(std::function<void()> then) {
+    later_.push_back(std::move(then));
+    if (later_.size() == 1) val::global("setTimeout")(handler("aritmeticaRunLater"), 0);
+}
+
+void WebHost::runLater() {
+    std::vector<std::function<void()>> moves;
+    moves.swap(later_);
+    for (auto& move : moves) move();
+}
+
+void WebHost::toggleFullScreen() {
+    if (!document_["fullscreenElement"].isNull() && !document_["fullscreenElement"].isUndefined()) {
+        document_.call<val>("exitFullscreen").call<void>("catch", handler("aritmeticaIgnore"));
+    } else {
+        val root = document_["documentElement"];
+        if (root["requestFullscreen"].isUndefined()) return;
+        root.call<val>("requestFullscreen").call<void>("catch", handler("aritmeticaIgnore"));
+    }
+}
+
+void WebHost::layout() {
+    val element = document_["fullscreenElement"];
+    fullScreen_ = !element.isNull() && !element.isUndefined();
+    for (auto& [screen, input] : inputs_) {
+        if (registry_.ownerOf(*screen)) continue;
+        SizeF window = input->viewport().designSize();
+        if (fullScreen_) {
+            window = {val::global("innerWidth").as<double>(), val::global("innerHeight").as<double>()};
+        }
+        input->viewport().resize(window);
+    }
+    std::vector<Shown> screens = shown();
+    if (!screens.empty()) {
+        double ratio = val::global("devicePixelRatio").as<double>();
+        if (!(ratio > 0)) ratio = 1;
+        const RectF& place = screens.front().place;
+        canvas_.set("width", std::lround(place.width * ratio));
+        canvas_.set("height", std::lround(place.height * ratio));
+        setStyle(canvas_, "width", px(place.width));
+        setStyle(canvas_, "height", px(place.height));
+        setStyle(controls_, "width", px(place.width));
+        setStyle(controls_, "height", px(place.height));
+    }
+    document_["documentElement"]["classList"].call<void>("toggle", std::string("intero"), fullScreen_);
+    modelChanged();
+}
+
+void WebHost::scheduleRepaint() {
+    if (repaintPending_) return;
+    repaintPending_ = true;
+    val::global("requestAnimationFrame")(handler("aritmeticaPaint"));
+}
+
+void WebHost::paintNow() {
+    repaintPending_ = false;
+    paint();
+}
+
+void WebHost::paint() {
+    std::vector<Shown> screens = shown();
+    val context = canvas_.call<val>("getContext", std::string("2d"));
+    double ratio =
+        canvas_["width"].as<double>() / std::max(1.0, screens.empty() ? 1.0 : screens.front().place.width);
+    context.call<void>("setTransform", ratio, 0, 0, ratio, 0, 0);
+    context.set("fillStyle", cssColor(kFrameColour));
+    context.call<void>("fillRect", 0, 0, canvas_["width"].as<double>(), canvas_["height"].as<double>());
+    Painter painter(context);
+    for (const Shown& s : screens) {
+        RectF content = s.input->viewport().content();
+        double scale = s.input->viewport().scale();
+        context.call<void>("save");
+        if (&s != &screens.front()) {
+            // A dialog's window: a shadow and a thin frame lift it off its screen.
+            context.set("shadowColor", std::string("rgba(0,0,0,0.5)"));
+            context.set("shadowBlur", 12);
+            context.set("fillStyle", cssColor(kFrameColour));
+            context.call<void>("fillRect", s.place.x - 1, s.place.y - 1, s.place.width + 2,
+                               s.place.height + 2);
+            context.set("shadowColor", std::string("transparent"));
+        }
+        context.call<void>("translate", s.place.x + content.x, s.place.y + content.y);
+        context.call<void>("scale", scale, scale);
+        painter.paintScreen(*s.screen, s.input->caret().on());
+        context.call<void>("restore");
+    }
+}
+
+void WebHost::caretTick() {
+    bool changed = false;
+    for (auto& [screen, input] : inputs_) changed = input->caret().tick() || changed;
+    if (changed) scheduleRepaint();
+}
+
+void WebHost::windowFocus(bool focused) {
+    Screen* front = registry_.front();
+    if (!front || !inputs_.count(front)) return;
+    if (focused) {
+        inputs_[front]->windowActivated();
+    } else {
+        inputs_[front]->windowDeactivated();
+    }
+}
+
+void WebHost::pointer(val event) {
+    std::string type = event["type"].as<std::string>();
+    std::vector<Shown> screens = shown();
+    if (screens.empty()) return;
+    val box = canvas_.call<val>("getBoundingClientRect");
+    PointF page{event["clientX"].as<double>() - box["left"].as<double>(),
+                event["clientY"].as<double>() - box["top"].as<double>()};
+    const Shown* over = shownAt(screens, page);
+    PointF at{page.x - over->place.x, page.y - over->place.y};
+    std::string pointerType = event["pointerType"].as<std::string>();
+    int shift = shiftOf(event);
+    int id = event["pointerId"].as<int>();
+    double time = event["timeStamp"].as<double>();
+    WindowInput& input = *over->input;
+    if (type == "pointerdown") {
+        sound_.unlock();
+        event.call<void>("preventDefault");
+        stage_.call<void>("setPointerCapture", id);
+        if (pointerType == "touch") {
+            input.touchBegin(id, at, time, shift);
+        } else {
+            int button = buttonOf(event["button"].as<int>());
+            double dx = page.x - lastPress_.at.x, dy = page.y - lastPress_.at.y;
+            bool doubleClick = button == lastPress_.button && time - lastPress_.timeMs < kDoubleClickMs &&
+                               std::hypot(dx, dy) <= kDoubleClickDistance;
+            lastPress_ = {page, doubleClick ? -kDoubleClickMs : time, button};
+            input.pointerDown(at, button, shift, doubleClick);
+        }
+    } else if (type == "pointermove") {
+        if (pointerType == "touch") {
+            input.touchMove(id, at, shift);
+        } else {
+            input.pointerMove(at, event["buttons"].as<int>(), shift);
+        }
+    } else if (type == "pointerup") {
+        if (pointerType == "touch") {
+            input.touchEnd(id, at, time, shift);
+            input.touchesEnded(shift);
+        } else {
+            input.pointerUp(at, buttonOf(event["button"].as<int>()), shift);
+        }
+    } else if (type == "pointercancel") {
+        if (pointerType == "touch") input.touchCancel(shift);
+    }
+    updatePointer(type == "pointerleave" ? nullptr : over, at);
+}
+
+void WebHost::updatePointer(const Shown* over, PointF at) {
+    std::string css = "default", tip;
+    if (over) {
+        css = cssCursor(over->input->cursorAt(at), over->input->viewport().scale());
+        tip = over->input->tooltipAt(at);
+    }
+    if (css != cursor_) {
+        cursor_ = css;
+        setStyle(stage_, "cursor", css);
+    }
+    if (tip != tooltipText_) {
+        tooltipText_ = tip;
+        tooltip_.set("textContent", tip);
+        tooltip_.set("hidden", tip.empty());
+    }
+    if (!tip.empty()) {
+        setStyle(tooltip_, "left", px(over->place.x + at.x + 12));
+        setStyle(tooltip_, "top", px(over->place.y + at.y + 20));
+    }
+}
+
+void WebHost::key(val event) {
+    Screen* front = registry_.front();
+    if (!front || !inputs_.count(front)) return;
+    sound_.unlock();
+    std::string code = event["code"].as<std::string>();
+    int shift = shiftOf(event);
+    bool command = event["metaKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["altKey"].as<bool>();
+    // The browser keeps its own shortcuts; every other key is the screen's.
+    if (!command || code == "F11") event.call<void>("preventDefault");
+    WindowInput& input = *inputs_[front];
+    if (event["type"].as<std::string>() == "keydown") {
+        input.keyDown(code, singleCharacter(event["key"].as<std::string>()), shift,
+                      event["repeat"].as<bool>());
+    } else {
+        input.keyUp(code, shift);
+    }
+}
+
+void WebHost::pressFromAssistiveTechnology(val event) {
+    // A click with no pointer behind it (detail 0): a screen reader or the
+    // keyboard pressed the element.
+    if (event["detail"].as<int>() != 0) return;
+    val target = event["target"];
+    if (target["dataset"]["control"].isUndefined()) return;
+    std::string screenName = target["dataset"]["screen"].as<std::string>();
+    std::string controlName = target["dataset"]["control"].as<std::string>();
+    for (const Shown& s : shown()) {
+        if (s.screen->formName() != screenName) continue;
+        Control* c = s.screen->control(controlName);
+        if (!c) return;
+        std::optional<ClickPoint> point = pointToClick(*s.screen, *c);
+        if (!point) return;
+        RectF r = s.input->viewport().twipsToWindow(point->x, point->y, 0, 0);
+        s.input->pointerDown({r.x, r.y}, kLeftButton, 0);
+        s.input->pointerUp({r.x, r.y}, kLeftButton, 0);
+        return;
+    }
+}
+
+void WebHost::updateAccessibility(const std::vector<Shown>& screens) {
+    std::set<std::string> kept;
+    val active = document_["activeElement"];
+    for (const Shown& s : screens) {
+        std::string groupKey = s.screen->formName();
+        kept.insert(groupKey);
+        auto found = elements_.find(groupKey);
+        if (found == elements_.end()) {
+            val group = document_.call<val>("createElement", std::string("div"));
+            group.set("className", std::string("finestra"));
+            controls_.call<void>("appendChild", group);
+            found = elements_.emplace(groupKey, group).first;
+        }
+        val group = found->second;
+        bool dialog = &s != &screens.front();
+        group.call<void>("setAttribute", std::string("role"), std::string(dialog ? "dialog" : "group"));
+        group.call<void>("setAttribute", std::string("aria-label"),
+                         s.screen->caption.empty() ? s.screen->formName() : s.screen->caption);
+        if (dialog) group.call<void>("setAttribute", std::string("aria-modal"), std::string("true"));
+        group.set("inert", !s.screen->enabled);
+        setStyle(group, "left", px(s.place.x));
+        setStyle(group, "top", px(s.place.y));
+        setStyle(group, "width", px(s.place.width));
+        setStyle(group, "height", px(s.place.height));
+        for (const Control* c : s.screen->controls()) {
+            if (!isAccessible(*c)) continue;
+            Role role = accessibleRole(*c);
+            std::string key = groupKey + "/" + c->name();
+            kept.insert(key);
+            auto it = elements_.find(key);
+            if (it == elements_.end()) {
+                val element = document_.call<val>("createElement", std::string("div"));
+                element["dataset"].set("screen", s.screen->formName());
+                element["dataset"].set("control", c->name());
+                group.call<void>("appendChild", element);
+                it = elements_.emplace(key, element).first;
+            }
+            val element = it->second;
+            const char* roleName = role == Role::Button         ? "button"
+                                   : role == Role::EditableText ? "textbox"
+                                   : role == Role::Picture      ? "img"
+                                                                : "";
+            if (*roleName) {
+                element.call<void>("setAttribute", std::string("role"), std::string(roleName));
+                element.call<void>("setAttribute", std::string("aria-label"), accessibleName(*c));
+            } else {
+                element.call<void>("removeAttribute", std::string("role"));
+                element.call<void>("removeAttribute", std::string("aria-label"));
+            }
+            std::string text = role == Role::Text           ? spokenText(c->caption)
+                               : role == Role::EditableText ? c->caption
+                                                            : "";
+            if (element["textContent"].as<std::string>() != text) element.set("textContent", text);
+            if (c->enabled) {
+                element.call<void>("removeAttribute", std::string("aria-disabled"));
+            } else {
+                element.call<void>("setAttribute", std::string("aria-disabled"), std::string("true"));
+            }
+            if (role == Role::EditableText) {
+                element.set("tabIndex", -1);
+                element.call<void>("setAttribute", std::string("aria-readonly"),
+                                   std::string(c->locked ? "true" : "false"));
+            }
+            RectF r = s.input->viewport().twipsToWindow(c->left, c->top, c->width, c->height);
+            setStyle(element, "left", px(r.x));
+            setStyle(element, "top", px(r.y));
+            setStyle(element, "width", px(r.width));
+            setStyle(element, "height", px(r.height));
+            // The focus follows the model's, in the screen in front.
+            if (s.screen == registry_.front() && s.screen->focused() == c &&
+                !element.strictlyEquals(active)) {
+                val options = val::object();
+                options.set("preventScroll", true);
+                element.call<void>("focus", options);
+            }
+        }
+    }
+    for (auto it = elements_.begin(); it != elements_.end();) {
+        if (kept.count(it->first)) {
+            ++it;
+        } else {
+            it->second.call<void>("remove");
+            it = elements_.erase(it);
+        }
+    }
+}
+
+void WebHost::dragStarted(Control&) {
+    cursor_.clear();
+}
+
+void WebHost::dragEnded() {
+    cursor_.clear();
+}
+
+void WebHost::programEnded() {
+    stage_.set("hidden", true);
+    byId("schermo-intero").set("hidden", true);
+    byId("fine").set("hidden", false);
+    byId("ricomincia").call<void>("focus");
+    if (!document_["fullscreenElement"].isNull() && !document_["fullscreenElement"].isUndefined()) {
+        document_.call<val>("exitFullscreen").call<void>("catch", handler("aritmeticaIgnore"));
+    }
+}
+
+}  // namespace ui::web

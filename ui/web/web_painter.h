@@ -1,0 +1,58 @@
+// Paints a screen from the model on a canvas's 2D context, with the
+// program's own fonts and pictures (see web_resources.h): back colour,
+// background picture, then the controls in stacking order, text boxes last.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "ui/geometry.h"
+#include "ui/values.h"
+
+namespace ui {
+class Screen;
+class Control;
+}  // namespace ui
+
+namespace ui::web {
+
+class Painter {
+  public:
+    explicit Painter(emscripten::val context) : context_(std::move(context)) {}
+
+    // The screen at 100 %, from the context's current origin; caretOn: the
+    // blinking caret of the focused box is in its visible phase.
+    void paintScreen(const Screen& screen, bool caretOn);
+
+    // The advance of a line of text in a font.
+    double textWidth(const std::string& text, const Font& font);
+
+  private:
+    struct Metrics {
+        std::string css;
+        double ascent = 0;
+        double descent = 0;
+    };
+    const Metrics& metricsOf(const Font& font);
+    void useFont(const Font& font);
+    void drawText(double x, double baseline, const std::string& text, Color color, Color background,
+                  const Font& font);
+    void frame(const RectF& rect, const std::string& color);
+    void clip(const RectF& rect);
+
+    void paintLabel(const Control& label);
+    void paintTextBox(const Control& box, bool caretOn);
+    void paintImage(const Control& image);
+    void paintShape(const Control& shape);
+    void paintLine(const Control& line);
+
+    emscripten::val context_;
+};
+
+// WCAG contrast ratio of two colours, from 1 to 21.
+double contrastRatio(Color a, Color b);
+// A CSS colour.
+std::string cssColor(Color color, double alpha = 1.0);
+
+}  // namespace ui::web
