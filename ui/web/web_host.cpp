@@ -216,7 +216,13 @@ void WebHost::screenLoaded(Screen& screen) {
 }
 
 void WebHost::screenUnloaded(Screen& screen) {
-    inputs_.erase(&screen);
+    auto it = inputs_.find(&screen);
+    if (it == inputs_.end()) return;
+    // The input may be the one whose event unloaded the screen: it goes
+    // once that event is over.
+    retired_.push_back(std::move(it->second));
+    inputs_.erase(it);
+    scheduleRepaint();
     layout();
 }
 
@@ -285,6 +291,7 @@ void WebHost::scheduleRepaint() {
 
 void WebHost::paintNow() {
     repaintPending_ = false;
+    retired_.clear();
     paint();
 }
 

@@ -63,6 +63,7 @@ class WebHost : public ScreenHost {
     ScreenRegistry& registry_;
     WebSound& sound_;
     std::map<const Screen*, std::unique_ptr<WindowInput>> inputs_;
+    std::vector<std::unique_ptr<WindowInput>> retired_;
     emscripten::val document_;
     emscripten::val stage_;
     emscripten::val canvas_;
