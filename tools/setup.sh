@@ -49,6 +49,6 @@ fi
 # browser is downloaded (the tests drive Debian's chromium).
 here="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -f "$here/tests/web/package-lock.json" ] &&
-   ! cmp -s "$here/tests/web/package-lock.json" "$here/tests/web/node_modules/.package-lock.json" 2>/dev/null; then
-  (cd "$here/tests/web" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+   [ "$here/tests/web/package-lock.json" -nt "$here/tests/web/node_modules/.package-lock.json" ]; then
+  (cd "$here/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
 fi

@@ -32,3 +32,13 @@ ExternalProject_Add(wasm
 
 file(WRITE ${CMAKE_BINARY_DIR}/wasm_tests.cmake "subdirs(\"${WASM_DIR}\")\n")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/wasm_tests.cmake)
+
+# The page in Debian's chromium, driven by playwright-core from the npm
+# packages tests/web/package-lock.json pins (tools/setup.sh installs them).
+file(GLOB WEB_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*.test.mjs)
+foreach(test IN LISTS WEB_TESTS)
+  get_filename_component(name ${test} NAME_WE)
+  add_test(NAME web_${name} COMMAND ${WASM_NODE} ${test})
+  set_tests_properties(web_${name} PROPERTIES LABELS web TIMEOUT 300
+                       ENVIRONMENT "ARITMETICA_PAGE=${CMAKE_BINARY_DIR}/web/aritmetica.html")
+endforeach()
