@@ -32,8 +32,20 @@ export async function open(options = {}) {
 }
 
 export async function close(run) {
-    assert.deepEqual(run.errors, [], 'the page reported errors');
     await run.browser.close();
+    assert.deepEqual(run.errors, [], 'the page reported errors');
+}
+
+// Runs a test's steps on a fresh page; the browser goes however they end.
+export async function withPage(steps, options = {}) {
+    const run = await open(options);
+    try {
+        await steps(run.page, run);
+    } catch (error) {
+        await run.browser.close();
+        throw error;
+    }
+    await close(run);
 }
 
 // The screen in front, as a group (a screen) or a dialog named by its caption.
