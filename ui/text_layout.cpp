@@ -383,7 +383,11 @@ RectF labelFrame(const Control& label) {
             inked = inked.united({line.x, line.baseline - ascent(sized), line.width, lineHeight(sized)});
         }
     }
-    return rect.united(inked.intersected(rect).adjusted(-4, -2, 4, 2)).adjusted(-2, -2, 2, 2);
+    // A label that shows no letters keeps the frame of its rectangle (widening
+    // an empty ink rectangle would stretch the frame to the screen's corner).
+    RectF letters = inked.intersected(rect);
+    if (!letters.isNull()) rect = rect.united(letters.adjusted(-4, -2, 4, 2));
+    return rect.adjusted(-2, -2, 2, 2);
 }
 
 BoxLine boxLine(const Control& box, const std::string& text, const Font& font) {

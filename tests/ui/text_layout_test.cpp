@@ -221,6 +221,21 @@ TEST_F(TextLayoutTest, TheCaretStandsAfterTheCharactersBeforeItOnlyInABoxThatTak
     EXPECT_TRUE(ui::caretBar(page.words).isEmpty());
 }
 
+TEST_F(TextLayoutTest, AHoverFrameLeavesAirAroundLettersNearTheLabelsEdge) {
+    ui::RectF rect = ui::controlRect(page.words);
+    page.words.caption = "UNO";
+    ui::RectF frame = ui::labelFrame(page.words);
+    // Letters at the left edge and the top: the frame widens there, four
+    // pixels to the side and two above, then two more all round.
+    EXPECT_EQ(frame.left(), rect.left() - 6);
+    EXPECT_EQ(frame.top(), rect.top() - 4);
+    EXPECT_EQ(frame.right(), rect.right() + 2);
+    EXPECT_EQ(frame.bottom(), rect.bottom() + 2);
+    // A label that shows no letters keeps its own rectangle's frame.
+    page.words.caption = "";
+    EXPECT_EQ(ui::labelFrame(page.words), rect.adjusted(-2, -2, 2, 2));
+}
+
 TEST(Rectangles, UnionsAndIntersectionsLeaveNullRectanglesOut) {
     ui::RectF a{0, 0, 10, 10}, b{5, 5, 10, 10}, none;
     EXPECT_EQ(a.united(b), (ui::RectF{0, 0, 15, 15}));
