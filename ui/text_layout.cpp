@@ -194,65 +194,32 @@ double alignedLeft(Align alignment, double left, double width, double textWidth)
 
 // --- Rectangles -----------------------------------------------------------
 
+namespace {
+// The low and high ends of a side that may run backwards.
+struct Span {
+    double low, high;
+};
+Span span(double start, double length) {
+    return length < 0 ? Span{start + length, start} : Span{start, start + length};
+}
+}  // namespace
+
 RectF RectF::united(const RectF& r) const {
     if (isNull()) return r;
     if (r.isNull()) return *this;
-    double l = x, rt = x;
-    if (width < 0)
-        l += width;
-    else
-        rt += width;
-    if (r.width < 0) {
-        l = std::min(l, r.x + r.width);
-        rt = std::max(rt, r.x);
-    } else {
-        l = std::min(l, r.x);
-        rt = std::max(rt, r.x + r.width);
-    }
-    double t = y, b = y;
-    if (height < 0)
-        t += height;
-    else
-        b += height;
-    if (r.height < 0) {
-        t = std::min(t, r.y + r.height);
-        b = std::max(b, r.y);
-    } else {
-        t = std::min(t, r.y);
-        b = std::max(b, r.y + r.height);
-    }
-    return {l, t, rt - l, b - t};
+    Span x1 = span(x, width), x2 = span(r.x, r.width), y1 = span(y, height), y2 = span(r.y, r.height);
+    double left = std::min(x1.low, x2.low), top = std::min(y1.low, y2.low);
+    return {left, top, std::max(x1.high, x2.high) - left, std::max(y1.high, y2.high) - top};
 }
 
 RectF RectF::intersected(const RectF& r) const {
-    double l1 = x, r1 = x;
-    if (width < 0)
-        l1 += width;
-    else
-        r1 += width;
-    if (l1 == r1) return {};
-    double l2 = r.x, r2 = r.x;
-    if (r.width < 0)
-        l2 += r.width;
-    else
-        r2 += r.width;
-    if (l2 == r2) return {};
-    if (l1 >= r2 || l2 >= r1) return {};
-    double t1 = y, b1 = y;
-    if (height < 0)
-        t1 += height;
-    else
-        b1 += height;
-    if (t1 == b1) return {};
-    double t2 = r.y, b2 = r.y;
-    if (r.height < 0)
-        t2 += r.height;
-    else
-        b2 += r.height;
-    if (t2 == b2) return {};
-    if (t1 >= b2 || t2 >= b1) return {};
-    double left = std::max(l1, l2), top = std::max(t1, t2);
-    return {left, top, std::min(r1, r2) - left, std::min(b1, b2) - top};
+    Span x1 = span(x, width), x2 = span(r.x, r.width), y1 = span(y, height), y2 = span(r.y, r.height);
+    for (const Span& s : {x1, x2, y1, y2}) {
+        if (s.low == s.high) return {};
+    }
+    if (x1.low >= x2.high || x2.low >= x1.high || y1.low >= y2.high || y2.low >= y1.high) return {};
+    double left = std::max(x1.low, x2.low), top = std::max(y1.low, y2.low);
+    return {left, top, std::min(x1.high, x2.high) - left, std::min(y1.high, y2.high) - top};
 }
 
 bool RectF::contains(const RectF& r) const {
