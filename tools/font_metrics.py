@@ -36,6 +36,8 @@ def parts_of(font, glyph_name):
         inner = glyf[component.glyphName]
         if inner.isComposite():
             sys.exit("%s: nested composite %s" % (glyph_name, component.glyphName))
+        if not hasattr(component, "x"):
+            sys.exit("%s: a component placed by its points" % glyph_name)
         turned = False
         if hasattr(component, "transform"):
             if tuple(map(tuple, component.transform)) != TURNED:
