@@ -9,8 +9,6 @@
 #include <QResource>
 #include <QScreen>
 #include <QSvgRenderer>
-#include <algorithm>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
