@@ -4,45 +4,56 @@
 // board; each picture fills its screen's client area whole.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QXmlStreamReader>
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "app/credits.h"
 #include "tests/layout/screens.h"
-#include "ui/qt/resources.h"
-#include "ui/qt/screen_painter.h"
+#include "ui/text.h"
+#include "ui/text_layout.h"
 
 namespace {
 
 struct Picture {
-    QSizeF size;
-    std::vector<QRectF> board;  // the rectangles marked "board", apart from each other
+    double width = 0, height = 0;
+    std::vector<ui::RectF> board;  // the rectangles marked "board", apart from each other
 };
 
+// The value of an attribute in the text of one element, as a number.
+double attribute(const std::string& element, const std::string& name) {
+    std::size_t at = element.find(" " + name + "=\"");
+    if (at == std::string::npos) return 0;
+    return ui::readNumber(element.substr(at + name.size() + 3));
+}
+
+// The pictures' size and the board rectangles, read from their SVG files.
 Picture readPicture(const std::string& assetId) {
-    QFile file(QString(":/assets/%1.svg").arg(QString::fromStdString(assetId)));
+    std::ifstream file(std::string(ASSETS_DIR) + "/" + assetId + ".svg");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string svg = text.str();
     Picture picture;
-    if (!file.open(QIODevice::ReadOnly)) return picture;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        auto number = [&](const char* name) { return xml.attributes().value(name).toDouble(); };
-        if (xml.name() == u"svg") picture.size = QSizeF(number("width"), number("height"));
-        if (xml.name() == u"rect" && xml.attributes().value("class") == u"board") {
-            picture.board.emplace_back(number("x"), number("y"), number("width"), number("height"));
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+        std::string element = svg.substr(at, svg.find('>', at) - at);
+        if (element.rfind("<svg ", 0) == 0) {
+            picture.width = attribute(element, "width");
+            picture.height = attribute(element, "height");
+        } else if (element.rfind("<rect ", 0) == 0 && element.find(" class=\"board\"") != std::string::npos) {
+            picture.board.push_back({attribute(element, "x"), attribute(element, "y"),
+                                     attribute(element, "width"), attribute(element, "height")});
         }
     }
     return picture;
 }
 
-double areaOf(const QRectF& r) {
-    return r.isValid() ? r.width() * r.height() : 0;
+double areaOf(const ui::RectF& r) {
+    return r.width > 0 && r.height > 0 ? r.width * r.height : 0;
 }
 
-double areaOnBoard(const QRectF& extent, const Picture& picture) {
+double areaOnBoard(const ui::RectF& extent, const Picture& picture) {
     double area = 0;
-    for (const QRectF& part : picture.board) area += areaOf(extent.intersected(part));
+    for (const ui::RectF& part : picture.board) area += areaOf(extent.intersected(part));
     return area;
 }
 
@@ -60,20 +71,20 @@ bool isLedgeItem(const ui::Control& c) {
 // the design shows, one after the other, every text its screen's handlers
 // put there, at the sizes they set.
 struct Extent {
-    QRectF rect;
+    ui::RectF rect;
     std::string text;
 };
 
 std::vector<Extent> extentsOf(const std::string& form, const ui::Control& c) {
-    QRectF rect = ui::qt::pixelRect(c);
+    ui::RectF rect = ui::controlRect(c);
     const ui::Props& d = c.design();
     if (c.kind() != ui::Kind::Label || (d.caption.empty() && !d.toolTip.empty())) return {{rect, ""}};
     std::vector<Extent> extents;
     auto add = [&](const std::string& text, double size) {
         ui::Font font = d.font;
         font.size = size;
-        QRectF ink;
-        for (const QRectF& line : ui::qt::textInk(c, text, font)) ink = ink.united(line.intersected(rect));
+        ui::RectF ink;
+        for (const ui::RectF& line : ui::textInk(c, text, font)) ink = ink.united(line.intersected(rect));
         if (!ink.isEmpty()) extents.push_back({ink, text});
     };
     if (!d.caption.empty()) {
@@ -93,7 +104,7 @@ std::vector<Extent> extentsOf(const std::string& form, const ui::Control& c) {
     return extents;
 }
 
-std::string rectText(const QRectF& r) {
+std::string rectText(const ui::RectF& r) {
     return "(" + std::to_string(int(r.left())) + "," + std::to_string(int(r.top())) + ")-(" +
            std::to_string(int(r.right())) + "," + std::to_string(int(r.bottom())) + ")";
 }
@@ -105,15 +116,14 @@ TEST(Board, EveryControlStandsOnItsBoardAndTheLedgeKeepsItsOwn) {
         layout_test::withScreen(driver, form, [&](ui::Screen& screen) {
             Picture picture = readPicture(screen.picture);
             ASSERT_FALSE(picture.board.empty()) << form << ": no board in " << screen.picture;
-            QSizeF client(screen.width / 15.0, screen.height / 15.0);
-            EXPECT_NEAR(picture.size.width(), client.width(), 1.0) << form << " " << screen.picture;
-            EXPECT_NEAR(picture.size.height(), client.height(), 1.0) << form << " " << screen.picture;
+            EXPECT_NEAR(picture.width, screen.width / 15.0, 1.0) << form << " " << screen.picture;
+            EXPECT_NEAR(picture.height, screen.height / 15.0, 1.0) << form << " " << screen.picture;
             for (const ui::Control* c : screen.controls()) {
                 // The pane frames of the numbers screen are drawn round the
                 // whole of each pane, ledge included.
                 if (c->kind() == ui::Kind::Line) continue;
                 for (const Extent& extent : extentsOf(form, *c)) {
-                    QRectF inner = extent.rect.adjusted(0.5, 0.5, -0.5, -0.5);
+                    ui::RectF inner = extent.rect.adjusted(0.5, 0.5, -0.5, -0.5);
                     std::string where = form + "." + c->name() +
                                         (extent.text.empty() ? "" : " showing \"" + extent.text + "\"") +
                                         " " + rectText(extent.rect);

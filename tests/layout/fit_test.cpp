@@ -1,15 +1,14 @@
-// Every text the program can put in a label or a text box fits it, with the
-// fonts the program draws with: a label shows all its lines, no word broken
-// inside itself; a text box shows its one line whole.
+// Every text the program can put in a label or a text box fits it, as the
+// model lays it out with the metrics of the fonts the program draws with: a label shows all its lines, no
+// word broken inside itself; a text box shows its one line whole.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "tests/layout/screens.h"
-#include "ui/qt/resources.h"
-#include "ui/qt/screen_painter.h"
 #include "ui/text.h"
+#include "ui/text_layout.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ namespace {
 std::string misfit(const ui::Control& control, const std::string& text, double size) {
     ui::Font font = control.font;
     font.size = size;
-    QRectF rect = ui::qt::pixelRect(control);
+    ui::RectF rect = ui::controlRect(control);
     constexpr double kSlack = 0.5;
     if (control.kind() == ui::Kind::Label) {
         std::size_t start = 0;
@@ -27,17 +26,17 @@ std::string misfit(const ui::Control& control, const std::string& text, double s
             std::size_t blank = text.find(' ', start);
             std::string word =
                 text.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
-            if (ui::qt::textAdvance(word, font) > rect.width() + kSlack) {
+            if (ui::textAdvance(word, font) > rect.width + kSlack) {
                 return "the word \"" + word + "\" is broken";
             }
             if (blank == std::string::npos) break;
             start = blank + 1;
         }
     } else {
-        rect.adjust(1, 1, -1, -1);
+        rect = rect.adjusted(1, 1, -1, -1);
     }
-    QRectF room = rect.adjusted(-kSlack, -kSlack, kSlack, kSlack);
-    std::vector<QRectF> ink = ui::qt::textInk(control, text, font);
+    ui::RectF room = rect.adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    std::vector<ui::RectF> ink = ui::textInk(control, text, font);
     for (std::size_t i = 0; i < ink.size(); ++i) {
         if (!room.contains(ink[i])) {
             return "line " + std::to_string(i + 1) + " of " + std::to_string(ink.size()) + " is cut " +

@@ -20,6 +20,7 @@
 #include "app/main_menu.h"
 #include "app/program.h"
 #include "app/title.h"
+#include "columns/addition.h"
 #include "ui/driver.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
@@ -218,6 +219,36 @@ TEST_F(RealWindows, AnEnlargedScreenIsDrawnSharpNotStretched) {
     int blurred = edgePixels(stretched, enlargedLabel);
     EXPECT_GT(sharp, 0);
     EXPECT_LT(sharp * 3, blurred * 2) << sharp << " edge pixels drawn, " << blurred << " stretched";
+}
+
+// What a child sees of a screen: every control's text, colour and visibility.
+std::string lookOf(const ui::Screen& screen) {
+    std::string look;
+    for (const ui::Control* c : screen.controls()) {
+        look +=
+            c->name() + "=" + c->caption + "/" + std::to_string(c->foreColor) + (c->visible ? "" : "-") + ";";
+    }
+    return look;
+}
+
+TEST_F(RealWindows, AKeyReleaseWhosePressWentElsewhereJudgesNothing) {
+    auto& addition = screen<columns::Form4>();
+    registry.show(addition);
+    registry.unload(screen<app::Form12>());
+    settle();
+    click(addition.Label6);  // DAMMI I NUMERI
+    click(addition.Text6);
+    ScreenWindow& window = windowOf(addition);
+    ASSERT_EQ(addition.focused(), &addition.Text6);
+    std::string before = lookOf(addition);
+    // A screen reader took the presses of its keys (the keypad's 8 and 9
+    // without NumLock); the window had only the releases.
+    QTest::keyRelease(&window, Qt::Key_Up, Qt::KeypadModifier);
+    QTest::keyRelease(&window, Qt::Key_PageUp, Qt::KeypadModifier);
+    QTest::keyRelease(&window, Qt::Key_5);
+    settle();
+    EXPECT_EQ(lookOf(addition), before);
+    EXPECT_EQ(addition.focused(), &addition.Text6);
 }
 
 TEST_F(RealWindows, F11FillsTheScreenForEveryScreenUntilPressedAgain) {

@@ -9,9 +9,6 @@
 #include <QResource>
 #include <QScreen>
 #include <QSvgRenderer>
-#include <algorithm>
-#include <cmath>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <utility>
@@ -31,36 +28,6 @@ namespace ui::qt {
 
 namespace {
 
-// The layouts' faces and the fonts compiled into the program that stand for
-// them. The program sets its text with these fonts alone, straight from the
-// font files: no font of the machine, no fontconfig rule (substitution,
-// hinting, synthetic bold) can change a glyph or an advance.
-struct EmbeddedFamily {
-    const char* face;
-    const char* regular;
-    const char* bold;
-    const char* italic;
-    const char* boldItalic;
-};
-
-const EmbeddedFamily& familyOf(const std::string& face) {
-    static const EmbeddedFamily families[] = {
-        {"Courier New", "AritmeticaMono-Bold", "AritmeticaMono-Bold", "AritmeticaMono-Bold",
-         "AritmeticaMono-Bold"},
-        {"Lucida Sans Unicode", "AritmeticaUnicode-Bold", "AritmeticaUnicode-Bold", "AritmeticaUnicode-Bold",
-         "AritmeticaUnicode-Bold"},
-        {"Tahoma", "AritmeticaTahoma-Regular", "AritmeticaTahoma-Bold", "AritmeticaTahoma-Regular",
-         "AritmeticaTahoma-BoldItalic"},
-        // MS Sans Serif, Arial and any other face.
-        {"", "AritmeticaSans-Regular", "AritmeticaSans-Bold", "AritmeticaSans-Italic",
-         "AritmeticaSans-BoldItalic"},
-    };
-    for (const EmbeddedFamily& family : families) {
-        if (face == family.face) return family;
-    }
-    return families[std::size(families) - 1];
-}
-
 // The bytes of a compiled-in font file, read in place (it is stored
 // uncompressed).
 QByteArray fontData(const char* file) {
@@ -73,10 +40,8 @@ QByteArray fontData(const char* file) {
 }  // namespace
 
 const QRawFont& rawFontFor(const Font& font) {
-    const EmbeddedFamily& family = familyOf(font.face);
-    const char* file = font.bold ? (font.italic ? family.boldItalic : family.bold)
-                                 : (font.italic ? family.italic : family.regular);
-    int pixels = std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0)));
+    const char* file = fontFileName(font);
+    int pixels = pixelSize(font.size);
     // A file is loaded once; its other sizes are copies of that font, which
     // spares the toolkit asking the font configuration again for each size.
     static std::map<std::string, QRawFont> loaded;
@@ -95,48 +60,31 @@ const QRawFont& rawFontFor(const Font& font) {
     return it->second;
 }
 
-SetText setText(const QRawFont& font, const QString& text) {
+SetText setText(const Font& font, const std::string& text) {
     SetText set;
-    set.glyphs = font.glyphIndexesForString(text);
-    QList<QPointF> advances = font.advancesForGlyphIndexes(set.glyphs, QRawFont::KernedAdvances);
-    QPointF pen;
-    for (const QPointF& advance : advances) {
-        set.positions.push_back(pen);
-        pen += advance;
-    }
-    set.width = pen.x();
+    set.glyphs = rawFontFor(font).glyphIndexesForString(QString::fromStdString(text));
+    std::vector<double> pen = penPositions(fontFor(font), text);
+    if (pen.size() != static_cast<std::size_t>(set.glyphs.size())) pen.resize(set.glyphs.size(), 0);
+    for (double x : pen) set.positions.push_back(QPointF(x, 0));
     return set;
 }
 
-double textWidth(const QRawFont& font, const QString& text) {
-    return setText(font, text).width;
-}
-
-QRectF inkRect(const QRawFont& font, const QString& text) {
-    SetText set = setText(font, text);
-    QRectF ink;
-    for (qsizetype i = 0; i < set.glyphs.size(); ++i) {
-        QRectF glyph = font.boundingRect(set.glyphs[i]);
-        if (!glyph.isEmpty()) ink = ink.united(glyph.translated(set.positions[i]));
-    }
-    return ink;
-}
-
-void drawSetText(QPainter& painter, const QRawFont& font, const QString& text, QPointF baseline) {
+void drawSetText(QPainter& painter, const Font& font, const std::string& text, QPointF baseline) {
     SetText set = setText(font, text);
     if (set.glyphs.isEmpty()) return;
     QGlyphRun run;
-    run.setRawFont(font);
+    run.setRawFont(rawFontFor(font));
     run.setGlyphIndexes(set.glyphs);
     run.setPositions(set.positions);
     painter.drawGlyphRun(baseline, run);
 }
 
-QPainterPath textPath(const QRawFont& font, const QString& text, QPointF baseline) {
+QPainterPath textPath(const Font& font, const std::string& text, QPointF baseline) {
     SetText set = setText(font, text);
+    const QRawFont& raw = rawFontFor(font);
     QPainterPath path;
     for (qsizetype i = 0; i < set.glyphs.size(); ++i) {
-        path.addPath(font.pathForGlyph(set.glyphs[i]).translated(baseline + set.positions[i]));
+        path.addPath(raw.pathForGlyph(set.glyphs[i]).translated(baseline + set.positions[i]));
     }
     return path;
 }
@@ -197,6 +145,16 @@ QCursor dragCursor(const std::string& assetId) {
 
 QColor colorOf(Color color) {
     return QColor::fromRgb(color);
+}
+
+QColor colorOf(const Paint& paint) {
+    QColor color = colorOf(paint.color);
+    color.setAlpha(paint.alpha);
+    return color;
+}
+
+QRectF qRect(const RectF& rect) {
+    return QRectF(rect.x, rect.y, rect.width, rect.height);
 }
 
 }  // namespace ui::qt

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "ui/look.h"
+#include "ui/text_layout.h"
 #include "ui/values.h"
 
 class QPainter;
@@ -16,26 +18,20 @@ class QSvgRenderer;
 
 namespace ui::qt {
 
-// The font that stands for a layout's face, size and style: one of the free
-// fonts of close metrics compiled into the program. Sizes are points at 96
-// dots per inch, set in pixels, so a desktop's DPI setting cannot overflow a
-// fixed layout.
+// The font file the model sets a layout's face, size and style in, at the
+// model's size in pixels.
 const QRawFont& rawFontFor(const Font& font);
 
-// A line of text set in a font: its glyphs, their positions from the start
-// of the baseline (kerned), and its advance.
+// A line of text set in a font: its glyphs and their positions from the start
+// of the baseline, where the model's layout puts them.
 struct SetText {
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    double width = 0;
 };
-SetText setText(const QRawFont& font, const QString& text);
-double textWidth(const QRawFont& font, const QString& text);
-// Where the ink of a line falls, from the start of its baseline.
-QRectF inkRect(const QRawFont& font, const QString& text);
-void drawSetText(QPainter& painter, const QRawFont& font, const QString& text, QPointF baseline);
+SetText setText(const Font& font, const std::string& text);
+void drawSetText(QPainter& painter, const Font& font, const std::string& text, QPointF baseline);
 // The outline of a line, for a halo drawn around it.
-QPainterPath textPath(const QRawFont& font, const QString& text, QPointF baseline);
+QPainterPath textPath(const Font& font, const std::string& text, QPointF baseline);
 
 // The picture of an asset id, or nullptr when there is none.
 QSvgRenderer* picture(const std::string& assetId);
@@ -48,5 +44,7 @@ QCursor cursorFor(Pointer pointer);
 QCursor dragCursor(const std::string& assetId);
 
 QColor colorOf(Color color);
+QColor colorOf(const Paint& paint);
+QRectF qRect(const RectF& rect);
 
 }  // namespace ui::qt

@@ -1,16 +1,15 @@
 // How the binding paints what the model says: the frame of a text box follows
 // its BorderStyle, the caret is thin, of the text's height and only in a box
-// that takes input, and coloured text stands out from the board.
+// that takes input, and a halo is drawn where the look asks for one.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
-#include <QRawFont>
 #include <functional>
 
 #include "tests/layout/screens.h"
-#include "ui/qt/resources.h"
 #include "ui/qt/screen_painter.h"
+#include "ui/text_layout.h"
 
 namespace {
 
@@ -90,9 +89,8 @@ TEST(Painting, TheCaretIsThinOfTheTextsHeightAndOnlyInABoxThatTakesInput) {
         ui::Control& units = *screen.control("Text6");
         ASSERT_EQ(screen.focused(), &units);
         QRectF caret = ui::qt::caretRect(units);
-        const QRawFont& font = ui::qt::rawFontFor(units.font);
         EXPECT_DOUBLE_EQ(caret.width(), 2);
-        EXPECT_NEAR(caret.height(), font.ascent() + font.descent(), 0.5);
+        EXPECT_NEAR(caret.height(), ui::lineHeight(ui::fontFor(units.font)), 0.5);
         EXPECT_TRUE(ui::qt::pixelRect(units).contains(caret));
 
         units.locked = true;
@@ -105,19 +103,31 @@ TEST(Painting, TheCaretIsThinOfTheTextsHeightAndOnlyInABoxThatTakesInput) {
     });
 }
 
-TEST(Painting, EveryTextColourReadsAtThreeToOneOnTheBoard) {
-    // The colours the screens give their texts, and the grey of a disabled one.
-    for (ui::Color rgb : {0xff0000u, 0x0000ffu, 0x0000c0u, 0x00c000u, 0x008000u, 0xffff00u, 0xffffffu,
-                          0x000000u, 0xc0c0c0u}) {
-        QColor text = QColor::fromRgb(rgb);
-        QColor halo = ui::qt::haloFor(text, kBoard);
-        double contrast =
-            halo.isValid() ? ui::qt::contrastRatio(text, halo) : ui::qt::contrastRatio(text, kBoard);
-        EXPECT_GE(contrast, 3.0) << text.name().toStdString();
-    }
-    EXPECT_FALSE(ui::qt::haloFor(Qt::white, kBoard).isValid());  // white chalk needs none
-    EXPECT_TRUE(ui::qt::haloFor(QColor(0xff0000), kBoard).isValid());
-    EXPECT_NEAR(ui::qt::contrastRatio(Qt::white, Qt::black), 21.0, 0.01);
+TEST(Painting, AHaloLiesUnderAColourThatWouldNotReadOnTheBoard) {
+    // Red chalk on the board: the text's own pixels and, around them, the
+    // dark halo the look asks for; white chalk has none.
+    // The pixels about as dark as the halo in the labels' rectangles.
+    auto darkPixels = [](ui::Color color) {
+        ui::Driver d;
+        int dark = 0;
+        layout_test::withScreen(d, "Form1", [&](ui::Screen& screen) {
+            std::vector<QRect> labels;
+            for (ui::Control* c : screen.controls()) {
+                if (c->kind() != ui::Kind::Label || c->caption.empty() || !c->visible) continue;
+                c->foreColor = color;
+                labels.push_back(ui::qt::pixelRect(*c).toAlignedRect());
+            }
+            QImage image = paint(screen);
+            for (const QRect& r : labels) {
+                for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y) {
+                    for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
+                        dark += QColor(image.pixel(x, y)).lightness() < 45;
+                }
+            }
+        });
+        return dark;
+    };
+    EXPECT_GT(darkPixels(0xff0000), darkPixels(0xffffff) + 100);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The layout checks measure with the program's own fonts and pictures, so
+// The painting checks draw with the program's own fonts and pictures, so
 // they need a GUI application; they draw on no display.
 #include <gtest/gtest.h>
 
