@@ -25,16 +25,7 @@ class Painter {
     // blinking caret of the focused box is in its visible phase.
     void paintScreen(const Screen& screen, bool caretOn);
 
-    // The advance of a line of text in a font.
-    double textWidth(const std::string& text, const Font& font);
-
   private:
-    struct Metrics {
-        std::string css;
-        double ascent = 0;
-        double descent = 0;
-    };
-    const Metrics& metricsOf(const Font& font);
     void useFont(const Font& font);
     void drawText(double x, double baseline, const std::string& text, Color color, Color background,
                   const Font& font);
@@ -50,8 +41,6 @@ class Painter {
     emscripten::val context_;
 };
 
-// WCAG contrast ratio of two colours, from 1 to 21.
-double contrastRatio(Color a, Color b);
 // A CSS colour.
 std::string cssColor(Color color, double alpha = 1.0);
 

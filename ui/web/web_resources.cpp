@@ -10,39 +10,13 @@
 #include <sstream>
 #include <utility>
 
+#include "ui/text_layout.h"
+
 namespace ui::web {
 
 using emscripten::val;
 
 namespace {
-
-// The layouts' faces and the program's fonts that stand for them, each
-// font file under a family name of its own.
-struct EmbeddedFamily {
-    const char* face;
-    const char* regular;
-    const char* bold;
-    const char* italic;
-    const char* boldItalic;
-};
-
-const EmbeddedFamily& familyOf(const std::string& face) {
-    static const EmbeddedFamily families[] = {
-        {"Courier New", "AritmeticaMono-Bold", "AritmeticaMono-Bold", "AritmeticaMono-Bold",
-         "AritmeticaMono-Bold"},
-        {"Lucida Sans Unicode", "AritmeticaUnicode-Bold", "AritmeticaUnicode-Bold", "AritmeticaUnicode-Bold",
-         "AritmeticaUnicode-Bold"},
-        {"Tahoma", "AritmeticaTahoma-Regular", "AritmeticaTahoma-Bold", "AritmeticaTahoma-Regular",
-         "AritmeticaTahoma-BoldItalic"},
-        // MS Sans Serif, Arial and any other face.
-        {"", "AritmeticaSans-Regular", "AritmeticaSans-Bold", "AritmeticaSans-Italic",
-         "AritmeticaSans-BoldItalic"},
-    };
-    for (const EmbeddedFamily& family : families) {
-        if (face == family.face) return family;
-    }
-    return families[std::size(families) - 1];
-}
 
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -120,11 +94,7 @@ void loadResources(std::function<void()> then) {
 }
 
 std::string cssFont(const Font& font) {
-    const EmbeddedFamily& family = familyOf(font.face);
-    const char* file = font.bold ? (font.italic ? family.boldItalic : family.bold)
-                                 : (font.italic ? family.italic : family.regular);
-    int pixels = std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0)));
-    return std::to_string(pixels) + "px \"" + file + "\"";
+    return std::to_string(pixelSize(font.size)) + "px \"" + fontFileName(font) + "\"";
 }
 
 val picture(const std::string& assetId) {
