@@ -231,7 +231,13 @@ void WebHost::screenRaised(Screen&) {
 }
 
 void WebHost::modelChanged() {
-    updateAccessibility(shown());
+    std::vector<Shown> screens = shown();
+    updateAccessibility(screens);
+    // What lies under a pointer that stands still changes with the screen.
+    if (pointerInside_ && !screens.empty()) {
+        const Shown* over = shownAt(screens, lastPointer_);
+        updatePointer(over, {lastPointer_.x - over->place.x, lastPointer_.y - over->place.y});
+    }
     scheduleRepaint();
 }
 
@@ -349,6 +355,8 @@ void WebHost::pointer(val event) {
                 event["clientY"].as<double>() - box["top"].as<double>()};
     const Shown* over = shownAt(screens, page);
     PointF at{page.x - over->place.x, page.y - over->place.y};
+    lastPointer_ = page;
+    pointerInside_ = type != "pointerleave";
     std::string pointerType = event["pointerType"].as<std::string>();
     int shift = shiftOf(event);
     int id = event["pointerId"].as<int>();

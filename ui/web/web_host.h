@@ -80,7 +80,8 @@ class WebHost : public ScreenHost {
         int button = 0;
     };
     Press lastPress_;
-    PointF lastPointer_{-1, -1};
+    PointF lastPointer_{-1, -1};  // in the canvas
+    bool pointerInside_ = false;
     std::string cursor_;
     std::string tooltipText_;
 };
