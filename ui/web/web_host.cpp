@@ -479,6 +479,7 @@ void WebHost::updateAccessibility(const std::vector<Shown>& screens) {
         setStyle(group, "top", px(s.place.y));
         setStyle(group, "width", px(s.place.width));
         setStyle(group, "height", px(s.place.height));
+        val previous = val::null();
         for (const Control* c : s.screen->controls()) {
             if (!isAccessible(*c)) continue;
             Role role = accessibleRole(*c);
@@ -493,6 +494,12 @@ void WebHost::updateAccessibility(const std::vector<Shown>& screens) {
                 it = elements_.emplace(key, element).first;
             }
             val element = it->second;
+            // A screen reader reads the controls in the screen's order.
+            if (!element["previousElementSibling"].strictlyEquals(previous)) {
+                group.call<void>("insertBefore", element,
+                                 previous.isNull() ? group["firstElementChild"] : previous["nextElementSibling"]);
+            }
+            previous = element;
             const char* roleName = role == Role::Button         ? "button"
                                    : role == Role::EditableText ? "textbox"
                                    : role == Role::Picture      ? "img"
