@@ -367,6 +367,7 @@ void WebHost::pointer(val event) {
         event.call<void>("preventDefault");
         stage_.call<void>("setPointerCapture", id);
         if (pointerType == "touch") {
+            touches_.insert(id);
             input.touchBegin(id, at, time, shift);
         } else {
             int button = buttonOf(event["button"].as<int>());
@@ -385,12 +386,16 @@ void WebHost::pointer(val event) {
     } else if (type == "pointerup") {
         if (pointerType == "touch") {
             input.touchEnd(id, at, time, shift);
-            input.touchesEnded(shift);
+            touches_.erase(id);
+            if (touches_.empty()) input.touchesEnded(shift);
         } else {
             input.pointerUp(at, buttonOf(event["button"].as<int>()), shift);
         }
     } else if (type == "pointercancel") {
-        if (pointerType == "touch") input.touchCancel(shift);
+        if (pointerType == "touch") {
+            touches_.clear();
+            input.touchCancel(shift);
+        }
     }
     updatePointer(type == "pointerleave" ? nullptr : over, at);
 }
@@ -496,8 +501,9 @@ void WebHost::updateAccessibility(const std::vector<Shown>& screens) {
             val element = it->second;
             // A screen reader reads the controls in the screen's order.
             if (!element["previousElementSibling"].strictlyEquals(previous)) {
-                group.call<void>("insertBefore", element,
-                                 previous.isNull() ? group["firstElementChild"] : previous["nextElementSibling"]);
+                group.call<void>(
+                    "insertBefore", element,
+                    previous.isNull() ? group["firstElementChild"] : previous["nextElementSibling"]);
             }
             previous = element;
             const char* roleName = role == Role::Button         ? "button"

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ class WebHost : public ScreenHost {
         int button = 0;
     };
     Press lastPress_;
+    std::set<int> touches_;       // the fingers down, by pointer id
     PointF lastPointer_{-1, -1};  // in the canvas
     bool pointerInside_ = false;
     std::string cursor_;
