@@ -2,7 +2,7 @@
 // finger.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withPage, screen, button, toMenu, MENU } from './lib.mjs';
+import { withPage, screen, button, texts, toMenu, MENU } from './lib.mjs';
 
 async function toBuilding(page) {
     await toMenu(page);
@@ -65,4 +65,37 @@ test('a bead dragged onto its rod with a finger', async () => {
         const after = await places(page);
         assert.equal(onRod(after.beads, after.rod), 1);
     }, { hasTouch: true });
+});
+
+// Drags beads of one colour, one by one, onto their rod.
+async function dragBeads(page, bead, rodName, count) {
+    for (let i = 0; i < count; ++i) {
+        const rod = await page.getByRole('img', { name: rodName }).boundingBox();
+        const all = await page.getByRole('img', { name: bead }).evaluateAll((list) =>
+            list.map((e) => { const r = e.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; }));
+        const free = all.find((b) => Math.abs(centre(b).x - centre(rod).x) >= b.width);
+        const from = centre(free);
+        await page.mouse.move(from.x, from.y);
+        await page.mouse.down();
+        await page.mouse.move(centre(rod).x, centre(rod).y, { steps: 4 });
+        await page.mouse.up();
+    }
+}
+
+test('a number built on the abacus right, then wrong', async () => {
+    await withPage(async (page) => {
+        await toBuilding(page);
+        for (const extra of [0, 1]) {
+            if (extra) await button(page, "FORMA SULL'ABACO LA QUANTITÀ CHE TI DÒ");
+            // The number asked, a digit under each rod.
+            const t = await texts(page);
+            const n = Number(t.Label47 || 0) + 10 * Number(t.Label48 || 0) + 100 * Number(t.Label49 || 0);
+            const units = extra ? (n % 10 === 9 ? 8 : n % 10 + 1) : n % 10;
+            await dragBeads(page, 'pallina blu delle unità', 'asta delle unità', units);
+            await dragBeads(page, 'pallina rossa delle decine', 'asta delle decine', Math.floor(n / 10) % 10);
+            await dragBeads(page, 'pallina verde delle centinaia', 'asta delle centinaia', Math.floor(n / 100) % 10);
+            await button(page, 'CONTROLLO');
+            await page.getByRole('img', { name: extra ? 'risposta sbagliata' : 'risposta giusta' }).waitFor();
+        }
+    });
 });

@@ -2,7 +2,9 @@
 
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "ui/accessibility.h"
@@ -531,7 +533,12 @@ void WebHost::updateAccessibility(const std::vector<Shown>& screens) {
                 element.call<void>("setAttribute", std::string("aria-readonly"),
                                    std::string(c->locked ? "true" : "false"));
             }
-            RectF r = s.input->viewport().twipsToWindow(c->left, c->top, c->width, c->height);
+            // A line stands where its ends are.
+            RectF r = c->kind() == Kind::Line
+                          ? s.input->viewport().twipsToWindow(std::min(c->x1, c->x2), std::min(c->y1, c->y2),
+                                                              std::max(std::abs(c->x2 - c->x1), 15),
+                                                              std::max(std::abs(c->y2 - c->y1), 15))
+                          : s.input->viewport().twipsToWindow(c->left, c->top, c->width, c->height);
             setStyle(element, "left", px(r.x));
             setStyle(element, "top", px(r.y));
             setStyle(element, "width", px(r.width));
