@@ -16,27 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "ui/alert_tone.h"
+
 namespace ui::qt {
 
 namespace {
 
-constexpr std::uint32_t kRate = 44100;
+constexpr std::uint32_t kRate = ui::kAlertToneRate;
 
-// A soft "ding": a bell-like pair of partials that dies away in a quarter
-// of a second, with a short fade-in so it does not click.
 std::vector<std::int16_t> alertTone() {
-    constexpr double kSeconds = 0.25;
-    constexpr double kPitch = 880.0;
-    const auto frames = static_cast<std::size_t>(kSeconds * kRate);
-    std::vector<std::int16_t> samples(frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        double t = double(i) / kRate;
-        double attack = std::min(1.0, t / 0.004);
-        double decay = std::exp(-t * 14.0);
-        double wave = 0.75 * std::sin(2 * std::numbers::pi * kPitch * t) +
-                      0.25 * std::sin(2 * std::numbers::pi * kPitch * 2.76 * t) * std::exp(-t * 30.0);
-        samples[i] = static_cast<std::int16_t>(std::lround(wave * attack * decay * 0.45 * 32767));
-    }
+    std::vector<std::int16_t> samples;
+    for (double sample : ui::alertTone())
+        samples.push_back(static_cast<std::int16_t>(std::lround(sample * 32767)));
     return samples;
 }
 
