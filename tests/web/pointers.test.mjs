@@ -1,0 +1,54 @@
+// What the pointer shows: the program's hand over an entry, the arrow over
+// bare board and over a screen disabled behind its dialog, a tooltip over a
+// picture that has one, and the dragged bead's own picture.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { withPage, dialog, button, toMenu } from './lib.mjs';
+
+async function pointAt(page, locator) {
+    const box = await locator.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+}
+const cursor = (page) => page.locator('#schermo').evaluate((e) => e.style.cursor);
+
+test('the hand, the arrow and a tooltip', async () => {
+    await withPage(async (page) => {
+        const entry = page.getByRole('button', { name: 'PROGRAMMA DI ARITMETICA' });
+        await pointAt(page, entry);
+        assert.match(await cursor(page), /^url\("data:image\/png;base64,.*\) 10 2, pointer$/);
+        await page.mouse.move(5, 5);
+        await page.mouse.move(300, 120);
+        assert.equal(await cursor(page), 'default');
+        await button(page, 'INFO');
+        await dialog(page, 'Informazioni').waitFor();
+        await pointAt(page, page.getByRole('button', { name: 'PROGRAMMA DI ARITMETICA', includeHidden: true }));
+        assert.equal(await cursor(page), 'default');
+        await dialog(page, 'Informazioni').getByRole('button', { name: 'OK' }).click();
+
+        await toMenu(page);
+        await button(page, "I NUMERI ENTRO 1000 CON L'AIUTO DELL'ABACO");
+        const picture = "DEVI RAPPRESENTARE SULL'ABACO I NUMERI IN LETTERE E IN CIFRE";
+        await pointAt(page, page.getByRole('button', { name: picture }));
+        const tip = page.getByRole('tooltip');
+        await tip.waitFor();
+        assert.equal(await tip.textContent(), picture);
+        await page.mouse.move(5, 5);
+        await tip.waitFor({ state: 'hidden' });
+    });
+});
+
+test('a dragged bead is the pointer', async () => {
+    await withPage(async (page) => {
+        await toMenu(page);
+        await button(page, "I NUMERI ENTRO 1000 CON L'AIUTO DELL'ABACO");
+        await button(page, "DEVI RAPPRESENTARE SULL'ABACO I NUMERI IN LETTERE E IN CIFRE");
+        await button(page, '100');
+        await button(page, "FORMA SULL'ABACO LA QUANTITÀ CHE TI DÒ");
+        await pointAt(page, page.getByRole('img', { name: 'pallina blu delle unità' }).first());
+        await page.mouse.down();
+        await page.mouse.move(400, 300, { steps: 3 });
+        assert.match(await cursor(page), /^url\("data:image\/png;base64,.*\) \d+ \d+, move$/);
+        await page.mouse.up();
+        assert.doesNotMatch(await cursor(page), /move$/);
+    });
+});
