@@ -79,3 +79,16 @@ test('leaving the program shows the end page, which starts it again', async () =
     await screen(page, TITLE).waitFor();
     await close(run);
 });
+
+test('the screen is drawn at the device pixel ratio', async () => {
+    const run = await open({ deviceScaleFactor: 2 });
+    const { page } = run;
+    const size = await page.locator('#lavagna').evaluate((c) => ({
+        width: c.width, height: c.height, css: c.getBoundingClientRect().width,
+        // The board's green at the middle of the top, drawn, not blank.
+        pixel: Array.from(c.getContext('2d').getImageData(c.width / 2, 40, 1, 1).data),
+    }));
+    assert.deepEqual({ width: size.width, height: size.height, css: size.css }, { width: 1584, height: 1132, css: 792 });
+    assert.notDeepEqual(size.pixel, [0, 0, 0, 0]);
+    await close(run);
+});
