@@ -301,6 +301,12 @@ void WebHost::paintNow() {
     repaintPending_ = false;
     retired_.clear();
     paint();
+    if (!painted_) {
+        // The first screen stands painted (the load benchmark waits for it).
+        painted_ = true;
+        document_["documentElement"].call<void>("setAttribute", std::string("data-dipinto"),
+                                                std::string("1"));
+    }
 }
 
 void WebHost::paint() {

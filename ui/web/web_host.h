@@ -73,6 +73,7 @@ class WebHost : public ScreenHost {
     std::map<std::string, emscripten::val> elements_;  // by screen and control name
     bool fullScreen_ = false;
     bool repaintPending_ = false;
+    bool painted_ = false;
     std::vector<std::function<void()>> later_;
     // The last press of the mouse or pen, to tell a double click.
     struct Press {

@@ -1,0 +1,52 @@
+// Measures the browser edition in Debian's headless chromium (a benchmark,
+// not a test):
+//   node bench/web/load.mjs build/web/aritmetica.html build/web/bench/one_line.html
+// - load to the painted title against the yardstick page of the same size
+//   that paints one line (goal: a ratio of at most 1.2), the median of runs;
+// - the page's size, whole and compressed (goal: at most 700 KB compressed);
+// - the wasm memory after a tour of every screen.
+import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
+import { readFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { pathToFileURL } from 'node:url';
+
+const [page, yardstick] = process.argv.slice(2);
+const RUNS = 9;
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+
+async function loadTime(file) {
+    const times = [];
+    for (let i = 0; i < RUNS; ++i) {
+        const context = await browser.newContext();
+        const tab = await context.newPage();
+        await tab.goto(pathToFileURL(file).href);
+        await tab.waitForSelector('html[data-dipinto]', { timeout: 60000 });
+        times.push(await tab.evaluate(() => performance.now()));
+        await context.close();
+    }
+    times.sort((a, b) => a - b);
+    return times[Math.floor(RUNS / 2)];
+}
+
+const program = await loadTime(page);
+const one = await loadTime(yardstick);
+const bytes = readFileSync(page);
+console.log(`load to the painted title: ${program.toFixed(0)} ms; one line: ${one.toFixed(0)} ms; ratio ${(program / one).toFixed(2)}`);
+console.log(`page: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} compressed`);
+
+// A tour: every exercise screen from the menu and back.
+const context = await browser.newContext();
+const tab = await context.newPage();
+await tab.goto(pathToFileURL(page).href);
+await tab.waitForSelector('html[data-pronto]');
+await tab.getByRole('button', { name: 'PROGRAMMA DI ARITMETICA' }).click();
+const entries = await tab.getByRole('group').getByRole('button').evaluateAll((all) => all.map((e) => e.getAttribute('aria-label')));
+for (const entry of entries.filter((e) => !/^(ESCI|TORNA ALL'INIZIO)$/.test(e))) {
+    await tab.getByRole('button', { name: entry, exact: true }).click();
+    await tab.getByRole('button', { name: /^TORNA A(L)? MENU/ }).first().click();
+    const back = tab.getByRole('button', { name: /^TORNA A(L)? MENU/ });
+    if (await back.count()) await back.first().click();
+}
+const memory = await tab.evaluate(() => Module.HEAP8.length);
+console.log(`wasm memory after a tour: ${memory} bytes`);
+await browser.close();
