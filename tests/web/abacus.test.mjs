@@ -77,7 +77,8 @@ async function dragBeads(page, bead, rodName, count) {
         const from = centre(free);
         await page.mouse.move(from.x, from.y);
         await page.mouse.down();
-        await page.mouse.move(centre(rod).x, centre(rod).y, { steps: 4 });
+        // Near the top of the rod, above the beads already on it.
+        await page.mouse.move(centre(rod).x, rod.y + 10, { steps: 4 });
         await page.mouse.up();
     }
 }
