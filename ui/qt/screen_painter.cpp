@@ -20,8 +20,11 @@ constexpr double kTwipsPerPixel = 15.0;
 const QColor kDisabledText(0xc0, 0xc0, 0xc0);
 // What lies behind the labels: every screen is a blackboard.
 const QColor kBoard = QColor::fromRgb(kBoardGreen);
-// The least contrast a text keeps with what is around it.
-constexpr double kLeastContrast = 3.0;
+// The least contrast a text keeps with what is around it, read from the back
+// of a classroom.
+constexpr double kLeastContrast = 4.5;
+// Laid over a disc, it gives the disc the look of the bead pictures.
+constexpr const char* kBeadShine = "bead-shine";
 
 Qt::Alignment horizontal(Align alignment) {
     switch (alignment) {
@@ -87,6 +90,24 @@ struct PlacedLine {
     double width;
 };
 
+// Whether a label reaches into one below it that shows a text, by more than
+// its font's descent:
+// its letters would then stand on the letters of the other, unless they rise
+// as high as their label lets them.
+bool crowdedBelow(const Control& label, const QRawFont& font) {
+    QRectF rect = pixelRect(label);
+    for (const Control* other : label.screen().controls()) {
+        if (other == &label || !other->visible || other->kind() != Kind::Label || other->caption.empty())
+            continue;
+        QRectF below = pixelRect(*other);
+        if (below.top() > rect.top() && below.left() < rect.right() && below.right() > rect.left() &&
+            rect.bottom() - below.top() > font.descent()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A glyph may reach a little past its advance (the foot of an "A", the
 // accent of an "Ì"): such a line moves inside the label where there is room,
 // so that the label's edge does not cut it.
@@ -115,8 +136,31 @@ std::vector<PlacedLine> labelLines(const Control& label, const std::string& capt
     if (!block.isNull() && block.top() < rect.top()) {
         double down = std::min(rect.top() - block.top(), std::max(0.0, rect.bottom() - block.bottom()));
         for (PlacedLine& line : placed) line.baseline.ry() += down;
+    } else if (!block.isNull() && crowdedBelow(label, font)) {
+        for (PlacedLine& line : placed) line.baseline.ry() -= block.top() - rect.top();
     }
     return placed;
+}
+
+// A frame drawn round a label keeps clear of the letters of the labels just
+// above and below it, coming closer to its own where they stand near.
+QRectF clearOfLetters(const Control& label, QRectF frame) {
+    constexpr double kAir = 3;
+    QRectF own;
+    for (const QRectF& ink : textInk(label, label.caption, label.font)) own = own.united(ink);
+    if (own.isNull()) return frame;
+    for (const Control* other : label.screen().controls()) {
+        if (other == &label || !other->visible || other->kind() != Kind::Label || other->caption.empty())
+            continue;
+        for (const QRectF& ink : textInk(*other, other->caption, other->font)) {
+            if (ink.right() <= frame.left() || ink.left() >= frame.right()) continue;
+            if (ink.top() >= own.bottom())
+                frame.setBottom(std::max(own.bottom() + 1, std::min(frame.bottom(), ink.top() - kAir)));
+            else if (ink.bottom() <= own.top())
+                frame.setTop(std::min(own.top() - 1, std::max(frame.top(), ink.bottom() + kAir)));
+        }
+    }
+    return frame;
 }
 
 void paintLabel(QPainter& painter, const Control& label) {
@@ -139,7 +183,7 @@ void paintLabel(QPainter& painter, const Control& label) {
     // come close to the label's edge.
     if (label.borderStyle == 1) {
         QRectF frame = rect.united(inked.intersected(rect).adjusted(-4, -2, 4, 2)).adjusted(-2, -2, 2, 2);
-        drawFrame(painter, frame, colorOf(label.foreColor));
+        drawFrame(painter, clearOfLetters(label, frame), colorOf(label.foreColor));
     }
 }
 
@@ -219,18 +263,53 @@ void paintShape(QPainter& painter, const Control& shape) {
     painter.setBrush(colorOf(shape.fillColor));
     if (shape.geometry == Geometry::Circle) {
         double side = std::min(rect.width(), rect.height());
-        painter.drawEllipse(QRectF(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
+        QRectF disc(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        painter.drawEllipse(disc);
+        // The discs are the beads of an abacus: they get the shadow and the
+        // highlight of the bead pictures, so that every abacus looks alike.
+        drawPicture(painter, kBeadShine, disc.adjusted(-0.5, -0.5, 0.5, 0.5));
     } else {
         painter.drawRect(rect);
     }
     painter.restore();
 }
 
+// An upright or level line enlarged by any scale is drawn a whole number of
+// device pixels wide, its edges on pixel boundaries: the rods of an abacus
+// then come out alike, where a fraction of a pixel would make one 2 and the
+// next 3 pixels wide. Square ends close the corners where two lines meet.
 void paintLine(QPainter& painter, const Control& line) {
+    QLineF l(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel, line.x2 / kTwipsPerPixel,
+             line.y2 / kTwipsPerPixel);
+    double width = line.borderWidth;
     painter.save();
-    painter.setPen(QPen(colorOf(line.borderColor), line.borderWidth, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QLineF(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel, line.x2 / kTwipsPerPixel,
-                            line.y2 / kTwipsPerPixel));
+    painter.setRenderHint(QPainter::Antialiasing);
+    // From the line's pixels to the device's, a high-density screen included.
+    QTransform t = painter.deviceTransform();
+    bool upright = l.x1() == l.x2(), level = l.y1() == l.y2();
+    if (t.type() <= QTransform::TxScale && (upright || level) && t.map(l).length() >= 1) {
+        double across = upright ? t.m11() : t.m22();
+        double pixels = std::max(1.0, std::round(width * across));
+        auto snapped = [&](double centre) { return std::round(centre - pixels / 2) + pixels / 2; };
+        QLineF d = t.map(l);
+        if (upright) {
+            double x = snapped(d.x1());
+            d = QLineF(x, std::round(d.y1()), x, std::round(d.y2()));
+        } else {
+            double y = snapped(d.y1());
+            d = QLineF(std::round(d.x1()), y, std::round(d.x2()), y);
+        }
+        // Drawn in device pixels; the ends reach half the width past the end
+        // points, in whole pixels too.
+        painter.setWorldTransform(t.inverted() * painter.worldTransform());
+        painter.setPen(QPen(colorOf(line.borderColor), pixels, Qt::SolidLine, Qt::FlatCap));
+        double half = std::round(pixels / 2);
+        QPointF along = (d.p2() - d.p1()) / d.length() * half;
+        painter.drawLine(QLineF(d.p1() - along, d.p2() + along));
+    } else {
+        painter.setPen(QPen(colorOf(line.borderColor), width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(l);
+    }
     painter.restore();
 }
 
