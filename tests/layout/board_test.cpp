@@ -4,8 +4,6 @@
 // board; each picture fills its screen's client area whole.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QXmlStreamReader>
 #include <algorithm>
 
 #include "app/credits.h"
@@ -15,32 +13,11 @@
 
 namespace {
 
-struct Picture {
-    QSizeF size;
-    std::vector<QRectF> board;  // the rectangles marked "board", apart from each other
-};
-
-Picture readPicture(const std::string& assetId) {
-    QFile file(QString(":/assets/%1.svg").arg(QString::fromStdString(assetId)));
-    Picture picture;
-    if (!file.open(QIODevice::ReadOnly)) return picture;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        auto number = [&](const char* name) { return xml.attributes().value(name).toDouble(); };
-        if (xml.name() == u"svg") picture.size = QSizeF(number("width"), number("height"));
-        if (xml.name() == u"rect" && xml.attributes().value("class") == u"board") {
-            picture.board.emplace_back(number("x"), number("y"), number("width"), number("height"));
-        }
-    }
-    return picture;
-}
-
 double areaOf(const QRectF& r) {
     return r.isValid() ? r.width() * r.height() : 0;
 }
 
-double areaOnBoard(const QRectF& extent, const Picture& picture) {
+double areaOnBoard(const QRectF& extent, const layout_test::Picture& picture) {
     double area = 0;
     for (const QRectF& part : picture.board) area += areaOf(extent.intersected(part));
     return area;
@@ -103,7 +80,7 @@ TEST(Board, EveryControlStandsOnItsBoardAndTheLedgeKeepsItsOwn) {
     std::vector<std::string> faults;
     for (const std::string& form : layout_test::allScreens()) {
         layout_test::withScreen(driver, form, [&](ui::Screen& screen) {
-            Picture picture = readPicture(screen.picture);
+            layout_test::Picture picture = layout_test::readPicture(screen.picture);
             ASSERT_FALSE(picture.board.empty()) << form << ": no board in " << screen.picture;
             QSizeF client(screen.width / 15.0, screen.height / 15.0);
             EXPECT_NEAR(picture.size.width(), client.width(), 1.0) << form << " " << screen.picture;

@@ -105,19 +105,50 @@ TEST(Painting, TheCaretIsThinOfTheTextsHeightAndOnlyInABoxThatTakesInput) {
     });
 }
 
-TEST(Painting, EveryTextColourReadsAtThreeToOneOnTheBoard) {
+TEST(Painting, EveryTextColourReadsAtFourAndAHalfToOneOnTheBoardAndInAnOpenBox) {
+    // The board, and the lighter fill of an open answer box on it.
+    const QColor openBox = QColor::fromRgbF(kBoard.redF() * 0.88 + 0.12, kBoard.greenF() * 0.88 + 0.12,
+                                            kBoard.blueF() * 0.88 + 0.12);
     // The colours the screens give their texts, and the grey of a disabled one.
-    for (ui::Color rgb : {0xff0000u, 0x0000ffu, 0x0000c0u, 0x00c000u, 0x008000u, 0xffff00u, 0xffffffu,
-                          0x000000u, 0xc0c0c0u}) {
-        QColor text = QColor::fromRgb(rgb);
-        QColor halo = ui::qt::haloFor(text, kBoard);
-        double contrast =
-            halo.isValid() ? ui::qt::contrastRatio(text, halo) : ui::qt::contrastRatio(text, kBoard);
-        EXPECT_GE(contrast, 3.0) << text.name().toStdString();
+    for (QColor background : {kBoard, openBox}) {
+        for (ui::Color rgb : {0xff0000u, 0x0000ffu, 0x0000c0u, 0x00c000u, 0x008000u, 0xffff00u, 0xffffffu,
+                              0x000000u, 0xc0c0c0u}) {
+            QColor text = QColor::fromRgb(rgb);
+            QColor halo = ui::qt::haloFor(text, background);
+            double contrast =
+                halo.isValid() ? ui::qt::contrastRatio(text, halo) : ui::qt::contrastRatio(text, background);
+            EXPECT_GE(contrast, 4.5) << text.name().toStdString() << " on "
+                                     << background.name().toStdString();
+        }
     }
     EXPECT_FALSE(ui::qt::haloFor(Qt::white, kBoard).isValid());  // white chalk needs none
     EXPECT_TRUE(ui::qt::haloFor(QColor(0xff0000), kBoard).isValid());
     EXPECT_NEAR(ui::qt::contrastRatio(Qt::white, Qt::black), 21.0, 0.01);
+}
+
+TEST(Painting, TheBlackWordsWrittenByTheScreenKeepTheirColourInALightHalo) {
+    ui::Driver d;
+    layout_test::withScreen(d, "Form16", [&](ui::Screen& screen) {
+        ui::ScreenActions child = d.on(screen);
+        child.click("Text1");
+        child.type("454");
+        child.click("Image1");
+        const ui::Control& words = *screen.control("Label1");
+        ASSERT_EQ(words.caption, "QUATTROCENTOCINQUANTAQUATTRO");
+        ASSERT_EQ(words.foreColor, 0x000000u);
+        QImage image = paint(screen);
+        QRect r = ui::qt::pixelRect(words).toRect();
+        int black = 0, halo = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                QColor pixel(image.pixel(x, y));
+                black += pixel == Qt::black;
+                halo += pixel.lightness() > 230;
+            }
+        }
+        EXPECT_GT(black, 500);
+        EXPECT_GT(halo, 200);
+    });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "tests/layout/screens.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
+
 #include "abacus/words_and_digits.h"
 #include "app/information.h"
 #include "app/main_menu.h"
@@ -106,6 +109,22 @@ const std::vector<Shown>& shownTexts() {
         {"Form17", {"Label47", "Label48", "Label49", "Label50"}, kDigits},
     };
     return shown;
+}
+
+Picture readPicture(const std::string& assetId) {
+    QFile file(QString(":/assets/%1.svg").arg(QString::fromStdString(assetId)));
+    Picture picture;
+    if (!file.open(QIODevice::ReadOnly)) return picture;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        auto number = [&](const char* name) { return xml.attributes().value(name).toDouble(); };
+        if (xml.name() == u"svg") picture.size = QSizeF(number("width"), number("height"));
+        if (xml.name() == u"rect" && xml.attributes().value("class") == u"board") {
+            picture.board.emplace_back(number("x"), number("y"), number("width"), number("height"));
+        }
+    }
+    return picture;
 }
 
 }  // namespace layout_test

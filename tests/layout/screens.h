@@ -2,6 +2,8 @@
 // the texts its handlers put in its labels and boxes.
 #pragma once
 
+#include <QRectF>
+#include <QSizeF>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,5 +27,13 @@ struct Shown {
     std::vector<double> sizes{};  // none: the design size
 };
 const std::vector<Shown>& shownTexts();
+
+// A background picture's size and where its board is: the rectangles it
+// marks "board", apart from each other.
+struct Picture {
+    QSizeF size;
+    std::vector<QRectF> board;
+};
+Picture readPicture(const std::string& assetId);
 
 }  // namespace layout_test
