@@ -90,22 +90,27 @@ struct PlacedLine {
     double width;
 };
 
-// Whether a label reaches into one below it that shows a text, by more than
-// its font's descent:
-// its letters would then stand on the letters of the other, unless they rise
-// as high as their label lets them.
-bool crowdedBelow(const Control& label, const QRawFont& font) {
+// How far a label's letters (their ink, `block`) rise to stand clear of the
+// letters of a label below that its own label reaches into: a few pixels of
+// air, more than a halo takes, where their label leaves room above them.
+double riseClear(const Control& label, const QRectF& block) {
+    constexpr double kAir = 5;
     QRectF rect = pixelRect(label);
+    double rise = 0;
     for (const Control* other : label.screen().controls()) {
         if (other == &label || !other->visible || other->kind() != Kind::Label || other->caption.empty())
             continue;
         QRectF below = pixelRect(*other);
-        if (below.top() > rect.top() && below.left() < rect.right() && below.right() > rect.left() &&
-            rect.bottom() - below.top() > font.descent()) {
-            return true;
+        if (below.top() <= rect.top() || below.top() >= rect.bottom() || below.left() >= rect.right() ||
+            below.right() <= rect.left()) {
+            continue;
+        }
+        for (const QRectF& ink : textInk(*other, other->caption, other->font)) {
+            if (ink.left() < block.right() && ink.right() > block.left())
+                rise = std::max(rise, block.bottom() + kAir - ink.top());
         }
     }
-    return false;
+    return std::clamp(rise, 0.0, std::max(0.0, block.top() - rect.top()));
 }
 
 // A glyph may reach a little past its advance (the foot of an "A", the
@@ -136,8 +141,9 @@ std::vector<PlacedLine> labelLines(const Control& label, const std::string& capt
     if (!block.isNull() && block.top() < rect.top()) {
         double down = std::min(rect.top() - block.top(), std::max(0.0, rect.bottom() - block.bottom()));
         for (PlacedLine& line : placed) line.baseline.ry() += down;
-    } else if (!block.isNull() && crowdedBelow(label, font)) {
-        for (PlacedLine& line : placed) line.baseline.ry() -= block.top() - rect.top();
+    } else if (!block.isNull()) {
+        double rise = riseClear(label, block);
+        for (PlacedLine& line : placed) line.baseline.ry() -= rise;
     }
     return placed;
 }
