@@ -441,6 +441,11 @@ bool render(const Shot& shot, const QString& file, bool dragging) {
         QPainter painter(&picture);
         painter.drawPixmap(dropAt - icon.hotSpot(), icon.pixmap());
     }
+    // The windows of the screens the steps unloaded are only marked for
+    // deletion, and no event loop runs here to delete them: they go now,
+    // while their screens exist, or their caret timers would later tick on
+    // screens gone with this driver.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return file.isEmpty() || picture.save(file);
 }
 
