@@ -6,6 +6,7 @@
 
 #include "ui/control.h"
 #include "ui/screen.h"
+#include "ui/screen_registry.h"
 
 namespace ui {
 
@@ -129,6 +130,53 @@ std::optional<ClickPoint> pointToClick(const Screen& screen, const Control& cont
         }
     }
     return std::nullopt;
+}
+
+std::vector<Control*> readingOrder(const Screen& screen) {
+    std::vector<Control*> found;
+    for (Control* c : screen.controls()) {
+        if (isAccessible(*c)) found.push_back(c);
+    }
+    auto middle = [](const Control* c) { return c->top + c->height / 2; };
+    std::stable_sort(found.begin(), found.end(),
+                     [&middle](const Control* a, const Control* b) { return middle(a) < middle(b); });
+    // Rows from the top: a control joins the row of the first control of it
+    // when either one's middle lies within the other's height.
+    std::vector<Control*> ordered;
+    std::size_t rowStart = 0;
+    for (std::size_t i = 0; i <= found.size(); ++i) {
+        bool newRow = i == found.size();
+        if (!newRow && i > rowStart) {
+            const Control* first = found[rowStart];
+            const Control* c = found[i];
+            auto within = [](int y, const Control* r) { return y >= r->top && y <= r->top + r->height; };
+            newRow = !within(middle(c), first) && !within(middle(first), c);
+        }
+        if (!newRow) continue;
+        auto begin = found.begin() + static_cast<std::ptrdiff_t>(rowStart);
+        auto end = found.begin() + static_cast<std::ptrdiff_t>(i);
+        std::stable_sort(begin, end, [](const Control* a, const Control* b) { return a->left < b->left; });
+        ordered.insert(ordered.end(), begin, end);
+        rowStart = i;
+    }
+    return ordered;
+}
+
+bool isDialog(const Screen& screen) {
+    const std::vector<Screen*>& loaded = screen.registry().loadedScreens();
+    return std::any_of(loaded.begin(), loaded.end(),
+                       [&screen](const Screen* s) { return s != &screen && !s->enabled; });
+}
+
+std::string heading(const Screen& screen, bool dialog) {
+    std::string spoken;
+    for (const Control* c : readingOrder(screen)) {
+        if (accessibleRole(*c) != Role::Text) continue;
+        if (!dialog) return accessibleName(*c);
+        if (!spoken.empty()) spoken += ' ';
+        spoken += accessibleName(*c);
+    }
+    return spoken;
 }
 
 }  // namespace ui

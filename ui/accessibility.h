@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -42,5 +43,26 @@ struct ClickPoint {
 // centre, unless something lies over it there; nowhere when it is covered
 // all over.
 std::optional<ClickPoint> pointToClick(const Screen& screen, const Control& control);
+
+// The controls a screen reader finds, in the order a child reads the screen:
+// row by row from the top, each row from the left. A control belongs to the
+// row of the first control of it when the middle of either lies within the
+// height of the other, so a sign set a little higher than its numbers is
+// read with them, as it is written.
+std::vector<Control*> readingOrder(const Screen& screen);
+
+// What a screen says without being asked, and in this order within one
+// round of handlers: the heading of a screen just shown, a new problem, the
+// verdict of an answer, the score. A second text of one kind in the same
+// round takes the place of the first.
+enum class Spoken { Heading, Problem, Verdict, Score };
+void announce(const Screen& screen, Spoken kind, std::string text);
+
+// A dialog stands over a screen that waits, disabled, behind it.
+bool isDialog(const Screen& screen);
+
+// The screen's heading as it is spoken when the screen appears: its first
+// text in reading order; a dialog says all of its texts.
+std::string heading(const Screen& screen, bool dialog);
 
 }  // namespace ui

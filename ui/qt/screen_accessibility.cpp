@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "ui/accessibility.h"
+#include "ui/keyboard_navigation.h"
 #include "ui/qt/screen_window.h"
 #include "ui/screen.h"
 
@@ -32,12 +33,8 @@ QAccessible::Role qtRole(Role role) {
     return QAccessible::NoRole;
 }
 
-// The text a control shows: a label's caption as it is spoken, a box's
-// content.
 QString shownText(const Control& control) {
-    if (control.kind() == Kind::TextBox) return QString::fromStdString(control.caption);
-    if (accessibleRole(control) == Role::Text) return QString::fromStdString(accessibleName(control));
-    return {};
+    return QString::fromStdString(AccessibilityTracker::shownText(control));
 }
 
 void report(QAccessibleEvent&& event) {
@@ -94,10 +91,15 @@ class ControlAccessible : public QAccessibleInterface,
         state.invisible = !control_.visible;
         // Behind a dialog nothing of the screen takes input.
         state.disabled = !control_.enabled || !screen.enabled;
+        bool focus = window_->accessibility().tracker().focus() == &control_ && window_->isActiveWindow();
         switch (accessibleRole(control_)) {
+            case Role::Button:
+                state.focusable = isClickable(control_);
+                state.focused = focus;
+                break;
             case Role::EditableText:
                 state.focusable = Screen::canTakeFocus(control_);
-                state.focused = screen.focused() == &control_ && window_->isActiveWindow();
+                state.focused = focus;
                 state.editable = !control_.locked;
                 state.readOnly = control_.locked;
                 break;
@@ -163,6 +165,40 @@ class ControlAccessible : public QAccessibleInterface,
     Control& control_;
 };
 
+// What the screen says without being asked, as a notification of its
+// window: a screen reader speaks a notification when it shows. It is no
+// child of the window, so reviewing the screen never meets it.
+class AnnouncementAccessible : public QAccessibleInterface {
+  public:
+    explicit AnnouncementAccessible(ScreenWindow& window) : window_(&window) {}
+
+    void setText(const QString& text) { text_ = text; }
+
+    bool isValid() const override { return !window_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+  private:
+    QPointer<ScreenWindow> window_;
+    QString text_;
+};
+
 // The window of a screen, or of a dialog over its screen.
 class WindowAccessible : public QAccessibleWidget {
   public:
@@ -220,22 +256,13 @@ class WindowAccessible : public QAccessibleWidget {
         QPoint local = window.mapFromGlobal(QPoint(x, y));
         if (!window.contentRect().contains(local)) return nullptr;
         QPointF at = window.twipsAt(local);
-        const std::vector<Control*>& stack = window.screen().controls();
-        // Text boxes lie above labels and pictures, then the stacking order.
-        for (bool boxes : {true, false}) {
-            for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-                Control* c = *it;
-                if ((c->kind() == Kind::TextBox) != boxes || !isAccessible(*c)) continue;
-                if (c->contains(static_cast<int>(at.x()), static_cast<int>(at.y())))
-                    return controls().interfaceOf(*c);
-            }
-        }
-        return nullptr;
+        Control* c = controls().tracker().childAt(static_cast<int>(at.x()), static_cast<int>(at.y()));
+        return c ? controls().interfaceOf(*c) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        Control* box = screenWindow().screen().focused();
-        if (!box || !isAccessible(*box) || !screenWindow().isActiveWindow()) return nullptr;
-        return controls().interfaceOf(*box);
+        Control* c = controls().tracker().focus();
+        if (!c || !screenWindow().isActiveWindow()) return nullptr;
+        return controls().interfaceOf(*c);
     }
 };
 
@@ -255,21 +282,17 @@ void installScreenAccessibility() {
     (void)installed;
 }
 
-ScreenAccessibility::ScreenAccessibility(ScreenWindow& window)
-    : window_(window), order_(window.screen().controls()) {
+ScreenAccessibility::ScreenAccessibility(ScreenWindow& window) : window_(window), tracker_(window.screen()) {
     installScreenAccessibility();
 }
 
 ScreenAccessibility::~ScreenAccessibility() {
     for (const auto& [control, id] : ids_) QAccessible::deleteAccessibleInterface(id);
+    if (announcer_) QAccessible::deleteAccessibleInterface(announcer_);
 }
 
 std::vector<Control*> ScreenAccessibility::children() const {
-    std::vector<Control*> found;
-    for (Control* c : order_) {
-        if (isAccessible(*c)) found.push_back(c);
-    }
-    return found;
+    return tracker_.children();
 }
 
 QAccessibleInterface* ScreenAccessibility::interfaceOf(Control& control) {
@@ -285,89 +308,99 @@ Control* ScreenAccessibility::controlOf(const QAccessibleInterface* iface) const
     return control && ids_.count(&control->control()) ? &control->control() : nullptr;
 }
 
-ScreenAccessibility::Seen ScreenAccessibility::look(const Control& control) const {
-    return {.accessible = isAccessible(control),
-            .name = accessibleName(control),
-            .text = shownText(control).toStdString(),
-            .enabled = control.enabled,
-            .locked = control.locked,
-            .caret = control.caret()};
-}
-
 void ScreenAccessibility::follow() {
     if (!QAccessible::isActive()) {
-        following_ = false;
+        tracker_.forget();
+        waiting_.clear();
         return;
     }
-    const Screen& screen = window_.screen();
-    if (!following_) {
-        // What assistive technology finds when it comes is where it starts.
-        following_ = true;
-        for (Control* c : order_) seen_[c] = look(*c);
-        seenCaption_ = screen.caption;
-        seenEnabled_ = screen.enabled;
-        seenFocus_ = screen.focused();
-        return;
-    }
+    for (const AccessibilityEvent& event : tracker_.follow()) report(event);
+}
+
+void ScreenAccessibility::report(const AccessibilityEvent& event) {
+    using K = AccessibilityEvent::Kind;
     QAccessibleInterface* windowIface = QAccessible::queryAccessibleInterface(&window_);
-    if (screen.caption != seenCaption_) {
-        seenCaption_ = screen.caption;
-        report(QAccessibleEvent(windowIface, QAccessible::NameChanged));
-    }
-    bool screenEnabledChanged = screen.enabled != seenEnabled_;
     QAccessible::State disabled;
     disabled.disabled = true;
-    if (screenEnabledChanged) {
-        seenEnabled_ = screen.enabled;
-        report(QAccessibleStateChangeEvent(windowIface, disabled));
-    }
-    for (Control* c : order_) {
-        Seen now = look(*c);
-        Seen& was = seen_[c];
-        if (now.accessible != was.accessible) {
-            QAccessibleInterface* iface = interfaceOf(*c);
-            if (now.accessible) {
-                report(QAccessibleEvent(iface, QAccessible::ObjectCreated));
-                report(QAccessibleEvent(iface, QAccessible::ObjectShow));
-            } else {
-                report(QAccessibleEvent(iface, QAccessible::ObjectHide));
-                report(QAccessibleEvent(iface, QAccessible::ObjectDestroyed));
-            }
-        } else if (now.accessible) {
-            QAccessibleInterface* iface = interfaceOf(*c);
-            if (now.name != was.name) report(QAccessibleEvent(iface, QAccessible::NameChanged));
-            if (now.text != was.text) {
-                report(QAccessibleTextUpdateEvent(iface, 0, QString::fromStdString(was.text),
-                                                  QString::fromStdString(now.text)));
-            } else if (now.caret != was.caret && c == screen.focused()) {
-                report(QAccessibleTextCursorEvent(iface, now.caret));
-            }
-            if (now.enabled != was.enabled || screenEnabledChanged)
-                report(QAccessibleStateChangeEvent(iface, disabled));
-            if (now.locked != was.locked) {
-                QAccessible::State editable;
-                editable.editable = editable.readOnly = true;
-                report(QAccessibleStateChangeEvent(iface, editable));
-            }
+    QAccessibleInterface* iface =
+        event.control && event.kind != K::FocusMoved ? interfaceOf(*event.control) : nullptr;
+    switch (event.kind) {
+        case K::WindowRenamed:
+            ui::qt::report(QAccessibleEvent(windowIface, QAccessible::NameChanged));
+            break;
+        case K::WindowEnabledChanged:
+            ui::qt::report(QAccessibleStateChangeEvent(windowIface, disabled));
+            break;
+        case K::Appeared:
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::ObjectCreated));
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::ObjectShow));
+            break;
+        case K::Went:
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::ObjectHide));
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::ObjectDestroyed));
+            break;
+        case K::Renamed:
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::NameChanged));
+            break;
+        case K::TextChanged:
+            ui::qt::report(QAccessibleTextUpdateEvent(iface, 0, QString::fromStdString(event.before),
+                                                      QString::fromStdString(event.after)));
+            break;
+        case K::CaretMoved:
+            ui::qt::report(QAccessibleTextCursorEvent(iface, event.caret));
+            break;
+        case K::EnabledChanged:
+            ui::qt::report(QAccessibleStateChangeEvent(iface, disabled));
+            break;
+        case K::LockedChanged: {
+            QAccessible::State editable;
+            editable.editable = editable.readOnly = true;
+            ui::qt::report(QAccessibleStateChangeEvent(iface, editable));
+            break;
         }
-        was = std::move(now);
+        case K::FocusMoved:
+            reportFocus();
+            break;
+        case K::Announced:
+            if (window_.isActiveWindow()) {
+                say(event.after);
+            } else {
+                waiting_.push_back(event.after);
+            }
+            break;
     }
-    if (screen.focused() != seenFocus_) {
-        seenFocus_ = screen.focused();
-        reportFocus();
+}
+
+void ScreenAccessibility::say(const std::string& text) {
+    auto* announcer = announcer_
+                          ? static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(announcer_))
+                          : nullptr;
+    if (!announcer) {
+        announcer = new AnnouncementAccessible(window_);
+        announcer_ = QAccessible::registerAccessibleInterface(announcer);
     }
+    announcer->setText(QString::fromStdString(text));
+    ui::qt::report(QAccessibleEvent(announcer, QAccessible::ObjectShow));
 }
 
 void ScreenAccessibility::windowFocused() {
-    // Qt tells of the window's focus once this returns; the box comes after.
-    QTimer::singleShot(0, &window_, [this] { reportFocus(); });
+    // Qt tells of the window's focus once this returns; the control with
+    // the focus comes after, then what the screen said meanwhile.
+    QTimer::singleShot(0, &window_, [this] {
+        reportFocus();
+        std::vector<std::string> waiting;
+        waiting.swap(waiting_);
+        if (QAccessible::isActive()) {
+            for (const std::string& text : waiting) say(text);
+        }
+    });
 }
 
 void ScreenAccessibility::reportFocus() {
     if (!QAccessible::isActive() || !window_.isActiveWindow()) return;
-    Control* box = window_.screen().focused();
-    if (!box || !isAccessible(*box)) return;
-    report(QAccessibleEvent(interfaceOf(*box), QAccessible::Focus));
+    Control* c = tracker_.focus();
+    if (!c) return;
+    ui::qt::report(QAccessibleEvent(interfaceOf(*c), QAccessible::Focus));
 }
 
 }  // namespace ui::qt
