@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "ui/keyboard_navigation.h"
 #include "ui/keys.h"
 #include "ui/qt/caret_blink.h"
 #include "ui/qt/resources.h"
@@ -110,6 +111,8 @@ int keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers) {
             return key::kDown;
         case Qt::Key_Delete:
             return key::kDelete;
+        case Qt::Key_F6:
+            return key::kF6;  // the keyboard between boxes and buttons
         default:
             return 0;
     }
