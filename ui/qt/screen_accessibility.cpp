@@ -288,7 +288,7 @@ ScreenAccessibility::ScreenAccessibility(ScreenWindow& window) : window_(window)
 
 ScreenAccessibility::~ScreenAccessibility() {
     for (const auto& [control, id] : ids_) QAccessible::deleteAccessibleInterface(id);
-    if (announcer_) QAccessible::deleteAccessibleInterface(announcer_);
+    for (const auto& [kind, id] : announcers_) QAccessible::deleteAccessibleInterface(id);
 }
 
 std::vector<Control*> ScreenAccessibility::children() const {
@@ -309,12 +309,14 @@ Control* ScreenAccessibility::controlOf(const QAccessibleInterface* iface) const
 }
 
 void ScreenAccessibility::follow() {
+    // The tracker follows the screen also while nobody listens, so that
+    // whoever comes hears the next change, not a screen taken as new.
+    std::vector<AccessibilityEvent> events = tracker_.follow();
     if (!QAccessible::isActive()) {
-        tracker_.forget();
         waiting_.clear();
         return;
     }
-    for (const AccessibilityEvent& event : tracker_.follow()) report(event);
+    for (const AccessibilityEvent& event : events) report(event);
 }
 
 void ScreenAccessibility::report(const AccessibilityEvent& event) {
@@ -362,22 +364,28 @@ void ScreenAccessibility::report(const AccessibilityEvent& event) {
             reportFocus();
             break;
         case K::Announced:
+            // A screen reader presents a dialog's text itself when the
+            // dialog is activated.
+            if (event.spoken == Spoken::Heading && isDialog(window_.screen())) break;
             if (window_.isActiveWindow()) {
-                say(event.after);
+                say(event.spoken, event.after);
             } else {
-                waiting_.push_back(event.after);
+                waiting_.emplace_back(event.spoken, event.after);
             }
             break;
     }
 }
 
-void ScreenAccessibility::say(const std::string& text) {
-    auto* announcer = announcer_
-                          ? static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(announcer_))
-                          : nullptr;
+void ScreenAccessibility::say(Spoken kind, const std::string& text) {
+    // One notification for each kind of news: a screen reader that reads
+    // the text when it comes to the event, after later news of the same
+    // round, still finds each text in its own.
+    QAccessible::Id& id = announcers_[kind];
+    auto* announcer =
+        id ? static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id)) : nullptr;
     if (!announcer) {
         announcer = new AnnouncementAccessible(window_);
-        announcer_ = QAccessible::registerAccessibleInterface(announcer);
+        id = QAccessible::registerAccessibleInterface(announcer);
     }
     announcer->setText(QString::fromStdString(text));
     ui::qt::report(QAccessibleEvent(announcer, QAccessible::ObjectShow));
@@ -388,10 +396,10 @@ void ScreenAccessibility::windowFocused() {
     // the focus comes after, then what the screen said meanwhile.
     QTimer::singleShot(0, &window_, [this] {
         reportFocus();
-        std::vector<std::string> waiting;
+        std::vector<std::pair<Spoken, std::string>> waiting;
         waiting.swap(waiting_);
         if (QAccessible::isActive()) {
-            for (const std::string& text : waiting) say(text);
+            for (const auto& [kind, text] : waiting) say(kind, text);
         }
     });
 }

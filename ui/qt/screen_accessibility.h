@@ -39,21 +39,21 @@ class ScreenAccessibility {
     // technology listens.
     void follow();
     AccessibilityTracker& tracker() { return tracker_; }
-    // The window took the keyboard: the box with the focus has it.
+    // The window took the keyboard: the control with the focus has it.
     void windowFocused();
 
   private:
     void reportFocus();
     void report(const AccessibilityEvent& event);
     // Speaks a text through a notification that shows for a moment.
-    void say(const std::string& text);
+    void say(Spoken kind, const std::string& text);
 
     ScreenWindow& window_;
     AccessibilityTracker tracker_;
     std::map<const Control*, QAccessible::Id> ids_;
-    QAccessible::Id announcer_ = 0;
+    std::map<Spoken, QAccessible::Id> announcers_;
     // Said before the window was active: it follows the window's own news.
-    std::vector<std::string> waiting_;
+    std::vector<std::pair<Spoken, std::string>> waiting_;
 };
 
 // Lets Qt find the accessible object of every screen window.
