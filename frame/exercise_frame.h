@@ -81,6 +81,8 @@ class ExerciseFrame : public ui::Screen {
     // Right answers are white, wrong ones red, until judged again.
     static void markRight(ui::TextBox& box) { box.foreColor = ui::kWhite; }
     static void markWrong(ui::TextBox& box) { box.foreColor = ui::kRed; }
+    // The words of a number as they are spoken, 0 to 1000.
+    static std::string spokenNumber(long long n);
 
   protected:
     struct Roles {
@@ -117,8 +119,6 @@ class ExerciseFrame : public ui::Screen {
     }
     // A new problem, said as a child reads it ("cinquantaquattro più uno").
     void announceProblem(std::string sentence);
-    // The words of a number as they are spoken, 0 to 1000.
-    static std::string spokenNumber(long long n);
 
     // "TORNA A MENU": the score goes back to 0 and the menu comes back.
     void backToMenu();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,52 @@ TEST(Announcements, NothingIsHeardWhileNobodyFollows) {
     // Assistive technology comes back: it starts from the screen as it is.
     EXPECT_TRUE(tracker.follow().empty());
     EXPECT_TRUE(tracker.follow().empty());
+}
+
+// Every screen says its new problem once, as the board shows it.
+TEST(Announcements, EveryScreenSaysItsProblem) {
+    struct Step {
+        const char* control;
+        const char* typed = nullptr;  // typed after the click
+    };
+    struct Case {
+        const char* formName;
+        std::vector<Step> steps;  // the last one asks for the problem
+        const char* said;         // a regular expression
+    } cases[] = {
+        {"Form2", {{"Label16"}, {"Label6"}}, "^da \\w+ a \\w+, di \\w+ in \\w+$"},
+        {"Form3", {{"Text1", "99"}, {"Label9"}}, "^\\w+ e \\w+$"},
+        {"Form5", {{"Label8"}}, "^\\w+ meno \\w+$"},
+        {"Form8", {{"Label9"}, {"Label5"}}, "^\\w+ per \\w+$"},
+        {"Form9", {{"Label11"}}, "^\\w+ per \\w+$"},
+        {"Form11", {{"Label6"}}, "^(quanto per \\w+|\\w+ per quanto), uguale \\w+$"},
+        {"Form13", {{"Text2", "99"}, {"Label1"}}, "^\\w+$"},
+        {"Form14", {{"Text2", "99"}, {"Label1"}}, "^[0-9]( [0-9])?$"},
+        {"Form15", {{"Label18"}, {"Image1"}}, "unità [0-9]$"},
+        {"Form16", {{"Label46"}, {"Image5"}}, "^in lettere [0-9 ]+, in cifre \\w+$"},
+        {"Form17", {{"Label46"}, {"Image1"}}, "^\\w+$"},
+    };
+    for (const Case& c : cases) {
+        ui::Driver driver;
+        driver.start(app::startProgram);
+        ui::Screen* screen = driver.registry().instance(c.formName);
+        ASSERT_NE(screen, nullptr) << c.formName;
+        driver.registry().show(*screen);
+        ui::AccessibilityTracker tracker(*screen);
+        tracker.follow();
+        std::vector<std::string> said;
+        for (const Step& step : c.steps) {
+            driver.on(*screen).click(step.control);
+            if (step.typed) driver.on(*screen).type(step.typed);
+            for (const Event& e : tracker.follow()) {
+                if (e.kind == K::Announced && e.spoken == ui::Spoken::Problem) said.push_back(e.after);
+            }
+        }
+        EXPECT_EQ(said.size(), 1u) << c.formName << ": " << ::testing::PrintToString(said);
+        if (said.size() == 1u) {
+            EXPECT_TRUE(std::regex_search(said[0], std::regex(c.said))) << c.formName << ": " << said[0];
+        }
+    }
 }
 
 }  // namespace
