@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "ui/control.h"
@@ -160,6 +161,22 @@ std::vector<Control*> readingOrder(const Screen& screen) {
         rowStart = i;
     }
     return ordered;
+}
+
+namespace {
+std::map<const Screen*, std::string>& descriptions() {
+    static std::map<const Screen*, std::string> all;
+    return all;
+}
+}  // namespace
+
+void describe(const Screen& screen, std::string description) {
+    descriptions()[&screen] = std::move(description);
+}
+
+std::string accessibleDescription(const Screen& screen) {
+    auto it = descriptions().find(&screen);
+    return it == descriptions().end() ? std::string() : it->second;
 }
 
 bool isDialog(const Screen& screen) {

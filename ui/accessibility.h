@@ -58,6 +58,11 @@ std::vector<Control*> readingOrder(const Screen& screen);
 enum class Spoken { Heading, Problem, Verdict, Score };
 void announce(const Screen& screen, Spoken kind, std::string text);
 
+// What a screen reader reads as the description of a screen's window, when
+// asked for more than its name (the keys, on the information box).
+void describe(const Screen& screen, std::string description);
+std::string accessibleDescription(const Screen& screen);
+
 // A dialog stands over a screen that waits, disabled, behind it.
 bool isDialog(const Screen& screen);
 

@@ -74,6 +74,10 @@ TEST(KeyboardNavigation, ADialogHighlightsItsFirstButton) {
     EXPECT_EQ(highlightedName(driver), "OK");
     ui::AccessibilityTracker tracker(driver.front());
     EXPECT_EQ(tracker.focus(), &driver.control("Label1"));
+    // Its description gives the keys.
+    std::string keys = ui::accessibleDescription(driver.front());
+    for (const char* key : {"F6", "Tab", "Invio", "Spazio"})
+        EXPECT_NE(keys.find(key), std::string::npos) << key;
     driver.key(ui::key::kEnter);
     EXPECT_FALSE(driver.isLoaded("Form18"));
     EXPECT_TRUE(driver.front().enabled);

@@ -212,6 +212,8 @@ class WindowAccessible : public QAccessibleWidget {
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return screenWindow().windowTitle();
+        if (t == QAccessible::Description)
+            return QString::fromStdString(accessibleDescription(screenWindow().screen()));
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
