@@ -133,7 +133,7 @@ std::optional<ClickPoint> pointToClick(const Screen& screen, const Control& cont
     return std::nullopt;
 }
 
-std::vector<Control*> readingOrder(const Screen& screen) {
+std::vector<std::vector<Control*>> readingRows(const Screen& screen) {
     std::vector<Control*> found;
     for (Control* c : screen.controls()) {
         if (isAccessible(*c)) found.push_back(c);
@@ -143,24 +143,39 @@ std::vector<Control*> readingOrder(const Screen& screen) {
                      [&middle](const Control* a, const Control* b) { return middle(a) < middle(b); });
     // Rows from the top: a control joins the row of the first control of it
     // when either one's middle lies within the other's height.
-    std::vector<Control*> ordered;
-    std::size_t rowStart = 0;
-    for (std::size_t i = 0; i <= found.size(); ++i) {
-        bool newRow = i == found.size();
-        if (!newRow && i > rowStart) {
-            const Control* first = found[rowStart];
-            const Control* c = found[i];
-            auto within = [](int y, const Control* r) { return y >= r->top && y <= r->top + r->height; };
-            newRow = !within(middle(c), first) && !within(middle(first), c);
-        }
-        if (!newRow) continue;
-        auto begin = found.begin() + static_cast<std::ptrdiff_t>(rowStart);
-        auto end = found.begin() + static_cast<std::ptrdiff_t>(i);
-        std::stable_sort(begin, end, [](const Control* a, const Control* b) { return a->left < b->left; });
-        ordered.insert(ordered.end(), begin, end);
-        rowStart = i;
+    std::vector<std::vector<Control*>> rows;
+    for (Control* c : found) {
+        auto within = [](int y, const Control* r) { return y >= r->top && y <= r->top + r->height; };
+        const Control* first = rows.empty() ? nullptr : rows.back().front();
+        if (!first || (!within(middle(c), first) && !within(middle(first), c))) rows.emplace_back();
+        rows.back().push_back(c);
     }
+    for (std::vector<Control*>& row : rows) {
+        std::stable_sort(row.begin(), row.end(),
+                         [](const Control* a, const Control* b) { return a->left < b->left; });
+    }
+    return rows;
+}
+
+std::vector<Control*> readingOrder(const Screen& screen) {
+    std::vector<Control*> ordered;
+    for (const std::vector<Control*>& row : readingRows(screen))
+        ordered.insert(ordered.end(), row.begin(), row.end());
     return ordered;
+}
+
+ReadingBand readingBand(const Control& control) {
+    ReadingBand band{control.top, control.top + control.height};
+    if (accessibleRole(control) != Role::Text) return band;
+    for (const std::vector<Control*>& row : readingRows(control.screen())) {
+        if (std::find(row.begin(), row.end(), &control) == row.end()) continue;
+        for (const Control* c : row) {
+            if (accessibleRole(*c) != Role::Text) continue;
+            band.top = std::min(band.top, c->top);
+            band.bottom = std::max(band.bottom, c->top + c->height);
+        }
+    }
+    return band;
 }
 
 namespace {

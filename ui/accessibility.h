@@ -50,6 +50,14 @@ std::optional<ClickPoint> pointToClick(const Screen& screen, const Control& cont
 // height of the other, so a sign set a little higher than its numbers is
 // read with them, as it is written.
 std::vector<Control*> readingOrder(const Screen& screen);
+std::vector<std::vector<Control*>> readingRows(const Screen& screen);
+// Where a text of a row stands for a screen reader that reviews the screen
+// line by line: the height of all the texts of its row, so that a sign set
+// higher than its numbers is on their line. Other controls keep their own.
+struct ReadingBand {
+    int top = 0, bottom = 0;  // twips
+};
+ReadingBand readingBand(const Control& control);
 
 // What a screen says without being asked, and in this order within one
 // round of handlers: the heading of a screen just shown, a new problem, the

@@ -153,6 +153,18 @@ TEST_F(ColumnAddition, TheProblemIsReadInItsOrder) {
     EXPECT_LT(tens, units);
 }
 
+// Reviewed line by line, the plus sign set higher than the upper number is
+// on its line, and the second number is on a line of its own.
+TEST_F(ColumnAddition, ASignSharesTheLineOfItsNumber) {
+    ask();
+    ui::ReadingBand sign = ui::readingBand(driver.control("Label4"));
+    ui::ReadingBand tens = ui::readingBand(driver.control("Label3"));
+    ui::ReadingBand below = ui::readingBand(driver.control("Label13"));
+    EXPECT_EQ(sign.top, tens.top);
+    EXPECT_EQ(sign.bottom, tens.bottom);
+    EXPECT_LE(tens.bottom, below.top + (below.bottom - below.top) / 2);
+}
+
 TEST_F(ColumnAddition, TheHitTestFindsTheBoxAboveTheBoard) {
     ui::Control& units = driver.control("Text6");
     EXPECT_EQ(tracker->childAt(units.left + units.width / 2, units.top + units.height / 2), &units);

@@ -17,6 +17,8 @@ namespace ui::qt {
 
 namespace {
 
+constexpr double kTwipsPerPixel = 15.0;
+
 QAccessible::Role qtRole(Role role) {
     switch (role) {
         case Role::Button:
@@ -76,6 +78,17 @@ class ControlAccessible : public QAccessibleInterface,
     QRect rect() const override {
         if (!window_) return {};
         QRect r = window_->windowRectOf(control_);
+        // A text takes the height of its row: reviewed line by line, the row
+        // reads as one line.
+        ReadingBand band = readingBand(control_);
+        if (band.top != control_.top || band.bottom != control_.top + control_.height) {
+            QRect row = window_
+                            ->toWindow(QRectF(0, band.top / kTwipsPerPixel, 1,
+                                              (band.bottom - band.top) / kTwipsPerPixel))
+                            .toAlignedRect();
+            r.setTop(row.top());
+            r.setBottom(row.bottom());
+        }
         return QRect(window_->mapToGlobal(r.topLeft()), r.size());
     }
 
