@@ -47,15 +47,8 @@ cleanup_session() {
 }
 trap cleanup_session EXIT
 
-a11y_status() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties."$1" string:org.a11y.Status string:"$2" ${3:+variant:boolean:$3}
-}
-for i in $(seq 1 50); do
-  a11y_status Get IsEnabled >/dev/null 2>&1 && break
-  sleep 0.1
-done
-a11y_status Get IsEnabled >/dev/null 2>&1 || { cat "$E2E_TMP/launcher.log" >&2; fail "no accessibility bus"; }
+source "$E2E_LIB/a11y_session.sh"
+wait_accessibility_bus
 a11y_status Set IsEnabled true >/dev/null
 a11y_status Set ScreenReaderEnabled true >/dev/null
 
@@ -84,7 +77,8 @@ timeout 240 /usr/bin/python3 "$E2E_LIB/orca_tour.py" "$ORCA_LOG" "$E2E_TMP/heard
 }
 [ -z "${ORCA_HEARD:-}" ] || cp "$E2E_TMP/heard.txt" "$ORCA_HEARD"
 expect_running
-# Qt's own complaint when the screen reader is slow to answer about a key
-# it keeps for itself is no output of the program.
-sed -i '/^QSpiApplication::keyEventError /d' "$E2E_TMP/app.log"
+# Qt's own complaints about the keys it hands to the screen reader first
+# (an answer late, or come after its key went on) are no output of the
+# program.
+sed -i '/^QSpiApplication::\(keyEventError\|notifyKeyboardListenerCallback\) /d' "$E2E_TMP/app.log"
 pass

@@ -43,13 +43,11 @@ void report(QAccessibleEvent&& event) {
     QAccessible::updateAccessibility(&event);
 }
 
-class ControlAccessible : public QAccessibleInterface,
-                          public QAccessibleTextInterface,
-                          public QAccessibleActionInterface {
+// An accessible object of a screen's window with no children of its own,
+// valid while its window lives.
+class LeafOfWindow : public QAccessibleInterface {
   public:
-    ControlAccessible(ScreenWindow& window, Control& control) : window_(&window), control_(control) {}
-
-    Control& control() const { return control_; }
+    explicit LeafOfWindow(ScreenWindow& window) : window_(&window) {}
 
     bool isValid() const override { return !window_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -61,6 +59,18 @@ class ControlAccessible : public QAccessibleInterface,
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  protected:
+    QPointer<ScreenWindow> window_;
+};
+
+class ControlAccessible : public LeafOfWindow,
+                          public QAccessibleTextInterface,
+                          public QAccessibleActionInterface {
+  public:
+    ControlAccessible(ScreenWindow& window, Control& control) : LeafOfWindow(window), control_(control) {}
+
+    Control& control() const { return control_; }
 
     QString text(QAccessible::Text t) const override {
         if (!window_) return {};
@@ -174,29 +184,18 @@ class ControlAccessible : public QAccessibleInterface,
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    QPointer<ScreenWindow> window_;
     Control& control_;
 };
 
 // What the screen says without being asked, as a notification of its
 // window: a screen reader speaks a notification when it shows. It is no
 // child of the window, so reviewing the screen never meets it.
-class AnnouncementAccessible : public QAccessibleInterface {
+class AnnouncementAccessible : public LeafOfWindow {
   public:
-    explicit AnnouncementAccessible(ScreenWindow& window) : window_(&window) {}
+    explicit AnnouncementAccessible(ScreenWindow& window) : LeafOfWindow(window) {}
 
     void setText(const QString& text) { text_ = text; }
 
-    bool isValid() const override { return !window_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
@@ -208,7 +207,6 @@ class AnnouncementAccessible : public QAccessibleInterface {
     }
 
   private:
-    QPointer<ScreenWindow> window_;
     QString text_;
 };
 
