@@ -6,6 +6,7 @@
 
 #include "abacus/module_menu.h"
 #include "frame/exercise_frame.h"
+#include "ui/accessibility.h"
 #include "ui/text.h"
 
 namespace abacus {
@@ -272,6 +273,13 @@ void Form16::Image5_Click() {
     n2 = static_cast<int>(std::floor(random().next() * count));
     Label3.caption = n1.text();
     Label4.caption = parole.word(static_cast<int>(n2.number()));
+    // The number to write in words digit by digit (said whole, it would be
+    // its words), the one to write in digits as its words.
+    std::string digits;
+    for (char d : n1.text()) digits += (digits.empty() ? "" : " ") + std::string(1, d);
+    ui::announce(*this, ui::Spoken::Problem,
+                 "in lettere " + digits + ", in cifre " +
+                     frame::ExerciseFrame::spokenNumber(static_cast<long long>(n2.number())));
 }
 
 void Form16::Text3_KeyPress(int& keyAscii) {

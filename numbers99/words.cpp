@@ -112,6 +112,10 @@ void Form14::Label1_Click() {
     double limit = ui::readNumber(Text2.text);
     n = std::floor(random().next() * limit);
     Label4.caption = n.text();
+    // Digit by digit: the number said whole would be its words, the answer.
+    std::string digits;
+    for (char d : n.text()) digits += (digits.empty() ? "" : " ") + std::string(1, d);
+    announceProblem(digits);
 }
 
 void Form14::Text1_KeyPress(int& keyAscii) {

@@ -187,6 +187,12 @@ void QtHost::afterDeliveredInput(std::function<void()> then) {
 void QtHost::screenUnloaded(Screen& screen) {
     auto it = windows_.find(&screen);
     if (it == windows_.end()) return;
+    // The keyboard goes back to the screen a dialog stood over, also where
+    // no window manager gives it back.
+    if (ScreenWindow* owner = it->second->owner(); owner && it->second->isActiveWindow()) {
+        owner->raise();
+        owner->activateWindow();
+    }
     it->second->closeFromModel();
     normalPlaces_.erase(it->second);
     windows_.erase(it);

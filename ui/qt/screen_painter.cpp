@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ui/keyboard_navigation.h"
 #include "ui/look.h"
 #include "ui/qt/resources.h"
 #include "ui/screen.h"
@@ -151,6 +152,22 @@ QRectF caretRect(const Control& box) {
     return qRect(ui::caretBar(box));
 }
 
+// The control the keyboard highlights: a thick yellow frame with a dark
+// edge, which reads on the green board and on the light menus alike.
+static void paintHighlight(QPainter& painter, const Screen& screen) {
+    const Control* c = highlighted(screen);
+    if (!c) return;
+    QRectF r = pixelRect(*c).adjusted(-3, -3, 3, 3);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x10, 0x18, 0x18), 6));
+    painter.drawRect(r);
+    painter.setPen(QPen(QColor(0xff, 0xd8, 0x00), 3));
+    painter.drawRect(r);
+    painter.restore();
+}
+
 void paintScreen(QPainter& painter, const Screen& screen, bool caretOn) {
     QRectF client(0, 0, screen.width / kTwipsPerPixel, screen.height / kTwipsPerPixel);
     // The pictures are opaque and made for the client area: where there is
@@ -183,6 +200,7 @@ void paintScreen(QPainter& painter, const Screen& screen, bool caretOn) {
     for (const Control* c : screen.controls()) {
         if (c->visible && c->kind() == Kind::TextBox) paintTextBox(painter, *c, caretOn);
     }
+    paintHighlight(painter, screen);
 }
 
 }  // namespace ui::qt

@@ -233,6 +233,8 @@ void ScreenWindow::resizeEvent(QResizeEvent* event) {
 void ScreenWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && onWindowStateChanged) onWindowStateChanged();
+    // The window is active only now: assistive technology hears of its focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) accessibility_->windowFocused();
 }
 
 void ScreenWindow::focusInEvent(QFocusEvent* event) {
