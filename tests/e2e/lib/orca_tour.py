@@ -18,7 +18,7 @@ import sys
 import time
 
 LOG, HEARD = sys.argv[1], sys.argv[2]
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:ACSS|\{|$)")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:ACSS|\{|\[\{|$)")
 
 heard = []  # everything said, in order
 unread = 0  # the first utterance not yet looked at
