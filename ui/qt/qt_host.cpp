@@ -140,8 +140,11 @@ void QtHost::settleWithoutWindowManager(ScreenWindow& window) {
 QRect QtHost::normalPlace(const ScreenWindow& window) const {
     if (window.isMaximized()) return window.normalGeometry();  // a window manager keeps it
     auto it = normalPlaces_.find(&window);
-    bool enlarged = window.isFullScreen() || window.size() != window.designSize();
-    return enlarged && it != normalPlaces_.end() ? it->second : window.geometry();
+    bool enlarged = window.isFullScreen() || window.size() != window.normalSize();
+    // The pad may have come or gone since: the normal place holds what it needs.
+    QRect place = enlarged && it != normalPlaces_.end() ? it->second : window.geometry();
+    place.setSize(window.normalSize());
+    return place;
 }
 
 void QtHost::windowStateChanged(ScreenWindow& window) {

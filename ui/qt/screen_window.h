@@ -42,6 +42,9 @@ class ScreenWindow : public QWidget {
     WindowInput& input() { return input_; }
     // The screen's client area in pixels at 100 %.
     QSize designSize() const { return designSize_; }
+    // The window neither maximised nor full screen: the screen, and beside
+    // it the key pad or its button.
+    QSize normalSize() const;
     // How much the screen is enlarged in the window, and where it stands.
     double scale() const;
     QRectF contentRect() const;
