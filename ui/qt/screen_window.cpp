@@ -94,7 +94,8 @@ ScreenWindow::ScreenWindow(ScreenRegistry& registry, Screen& screen)
         // back when it goes; an enlarged one makes room inside.
         if (!owner_ && !isMaximized() && !isFullScreen()) {
             setMinimumSize(normalSize());
-            resize(normalSize());
+            SizeF followed = input_.viewport().window();
+            if (followed == input_.normalWindow()) resize(normalSize());
         }
         update();
         if (onScaleChanged && scale() != lastScale_) {
