@@ -115,9 +115,9 @@ void KeyPad::place() {
     Sizes sizes(unit_);
     double room = side_ == PadSide::Right ? besideRoom : belowRoom;
     double depth = shown_ ? sizes.band() : sizes.strip();
-    // Hidden, only the button needs room: where the band holds it, the
-    // screen stands exactly as it would with no pad at all.
-    if (!shown_ && room >= depth) depth = 0;
+    // Hidden, only the button needs room: where the band holds it with a
+    // little air, the screen stands exactly as it would with no pad at all.
+    if (!shown_ && room >= sizes.key + sizes.gap) depth = 0;
     viewport_.setReserve(side_ == PadSide::Right ? Reserve{depth, 0} : Reserve{0, depth});
 }
 
@@ -141,7 +141,11 @@ std::optional<RectF> KeyPad::button() const {
     if (!available()) return std::nullopt;
     RectF pad = padRect();
     Sizes sizes(unit_);
-    return RectF{pad.x, pad.y, sizes.key, sizes.key};
+    // Where the pad would start; alone in a narrow band, the button keeps
+    // inside the window.
+    SizeF window = viewport_.window();
+    return RectF{std::min(pad.x, window.width - sizes.key), std::min(pad.y, window.height - sizes.key),
+                 sizes.key, sizes.key};
 }
 
 RectF KeyPad::cell(int column, int row) const {

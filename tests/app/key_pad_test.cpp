@@ -165,9 +165,9 @@ TEST_F(KeyPadTest, InEveryWindowThePadStandsBesideOrBelowTheScreen) {
         // with the pad beside it than below.)
         pad().setShown(false);
         RectF hidden = window().viewport().content();
-        // (The button and the air around it, 64 pixels, at these sizes.)
-        bool bandHoldsButton = c.window.width - plain.content().right() >= 64 ||
-                               c.window.height - plain.content().bottom() >= 64;
+        // (The button and a little air, 54 pixels, at these sizes.)
+        bool bandHoldsButton = c.window.width - plain.content().right() >= 54 ||
+                               c.window.height - plain.content().bottom() >= 54;
         if (bandHoldsButton) {
             EXPECT_EQ(hidden, plain.content());
         }

@@ -4,9 +4,11 @@
 // on the pad's keys. Runs on Qt's offscreen platform unless told otherwise.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -309,6 +311,44 @@ TEST_F(FingerOnly, AtTheWhiteboardThePadStandsInTheBandBesideTheScreen) {
         EXPECT_GE(key.place.x, before.right());
         EXPECT_GE(key.place.width, 48);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A screen reader finds the pad's keys as buttons after the screen's own
+// controls, and presses them.
+TEST_F(FingerOnly, AScreenReaderFindsThePadsKeysAndPressesThem) {
+    tap("Label2");
+    tap("Label5");  // column addition
+    tap("Label6");
+    tap("Text6");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&this->window());
+    ASSERT_NE(window, nullptr);
+    std::vector<QString> names;
+    std::map<QString, QAccessibleInterface*> keys;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(window->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), window);
+        if (child->role() == QAccessible::Button &&
+            child->rect().left() >= this->window().contentRect().right()) {
+            names.push_back(child->text(QAccessible::Name));
+            keys[child->text(QAccessible::Name)] = child;
+        }
+    }
+    EXPECT_EQ(names, (std::vector<QString>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "cancella"}));
+    QAccessibleInterface* seven = keys["7"];
+    EXPECT_EQ(window->childAt(seven->rect().center().x(), seven->rect().center().y()), seven);
+
+    int sum = columnResult(*this, "Label3", "Label11", "Label12", "Label13", '+');
+    QString units = QString::number(sum % 10);
+    keys[units]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_EQ(text("Text6"), units.toStdString());
+    EXPECT_EQ(control("Text6").foreColor, ui::kWhite);
 }
 
 }  // namespace

@@ -161,11 +161,11 @@ void QtHost::fitDialogs(ScreenWindow& owner) {
 }
 
 void QtHost::fitDialog(ScreenWindow& dialog, ScreenWindow& owner) {
-    QRect ownerPlace = owner.geometry();
-    RectF place = Viewport::dialogPlace(dialog.input().viewport(),
-                                        {double(ownerPlace.x()), double(ownerPlace.y()),
-                                         double(ownerPlace.width()), double(ownerPlace.height())},
-                                        owner.scale());
+    // Over the screen itself, not the key pad beside it.
+    QRectF ownerPlace = owner.contentRect().translated(owner.geometry().topLeft());
+    RectF place = Viewport::dialogPlace(
+        dialog.input().viewport(), {ownerPlace.x(), ownerPlace.y(), ownerPlace.width(), ownerPlace.height()},
+        owner.scale());
     dialog.setFixedSize(int(place.width), int(place.height));
     dialog.setGeometry(int(place.x), int(place.y), int(place.width), int(place.height));
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "ui/qt/caret_timer.h"
+#include "ui/qt/pad_accessibility.h"
 #include "ui/qt/pad_painter.h"
 #include "ui/qt/qt_keys.h"
 #include "ui/qt/resources.h"
@@ -98,6 +99,7 @@ ScreenWindow::ScreenWindow(ScreenRegistry& registry, Screen& screen)
             if (followed == input_.normalWindow()) resize(normalSize());
         }
         update();
+        padAccessibility_->follow();
         if (onScaleChanged && scale() != lastScale_) {
             lastScale_ = scale();
             onScaleChanged();
@@ -105,6 +107,7 @@ ScreenWindow::ScreenWindow(ScreenRegistry& registry, Screen& screen)
     };
     setObjectName(QString::fromStdString(screen.formName()));
     accessibility_ = std::make_unique<ScreenAccessibility>(*this);
+    padAccessibility_ = std::make_unique<PadAccessibility>(*this);
     refresh();
 }
 
@@ -147,6 +150,7 @@ void ScreenWindow::refresh() {
     if (lastPosition_.x() >= 0) updatePointer(lastPosition_);
     update();
     accessibility_->follow();
+    padAccessibility_->follow();
 }
 
 void ScreenWindow::closeFromModel() {
