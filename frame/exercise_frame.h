@@ -64,6 +64,11 @@ inline ui::Props named(ui::Props props, std::string accessibleName) {
     props.accessibleName = std::move(accessibleName);
     return props;
 }
+// A box whose answer is written in words.
+inline ui::Props inWords(ui::Props props) {
+    props.takesWords = true;
+    return props;
+}
 }  // namespace layout
 
 class ExerciseFrame : public ui::Screen {

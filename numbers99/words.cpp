@@ -41,8 +41,8 @@ Form14::Form14()
                                  "numeri entro")),
       Label4(this, "Label4", whiteLabel(1080, 2280, 1815, 1455, "", kNumberFont)),
       Text1(this, "Text1",
-            frame::layout::named(frame::layout::answerBox(3120, 2640, 7695, 930, kAnswerFont, 0),
-                                 "numero in lettere")),
+            frame::layout::inWords(frame::layout::named(
+                frame::layout::answerBox(3120, 2640, 7695, 930, kAnswerFont, 0), "numero in lettere"))),
       Label13(this, "Label13",
               [] {
                   ui::Props props = whiteLabel(5040, 3720, 3855, 375, "CONFERMA NUMERO IN LETTERE",

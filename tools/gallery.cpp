@@ -435,7 +435,8 @@ bool render(const Shot& shot, const QString& file, bool dragging) {
     if (!broken.empty()) throw std::runtime_error(broken);
     ui::qt::ScreenWindow* window = host.windowOf(driver.front());
     if (!window) return false;
-    QPixmap picture = window->grab();
+    // The screen alone, without the key pad's button beside it.
+    QPixmap picture = window->grab(window->contentRect().toAlignedRect());
     if (dragging && bead) {
         QCursor icon = ui::qt::dragCursor(bead->dragIcon);
         QPainter painter(&picture);

@@ -32,7 +32,8 @@ Steps act on the front screen, or on the screen chosen with on:
   drag:Src:Dst     drag a control onto another
   dragto:Src:X:Y   drag a control to a point
   clock:SECONDS    set the clock, in seconds since midnight
-  size:W:H         give the window W x H pixels, as a full screen does, before the picture
+  pad              show the key pad beside the screen, as its button does
+  size:W:H         make the window W by H pixels, as maximising does
 )";
 
 std::vector<std::string> split(const std::string& step) {
@@ -99,8 +100,15 @@ int main(int argc, char** argv) {
                 actions().drag(p[1], p[2]);
             } else if (verb == "dragto" && p.size() == 4) {
                 actions().drag(p[1], std::stoi(p[2]), std::stoi(p[3]));
-            } else if (verb == "size" && p.size() == 3) {
-                size = QSize(std::stoi(p[1]), std::stoi(p[2]));
+            } else if (verb == "pad" || (verb == "size" && p.size() == 3)) {
+                ui::Screen& screen = target.empty() ? driver.front() : driver.on(target).screen();
+                ui::qt::ScreenWindow* window = host.windowOf(screen);
+                if (!window) throw std::invalid_argument("no window for " + screen.formName());
+                if (verb == "pad") {
+                    window->input().pad().setShown(true);
+                } else {
+                    window->resize(std::stoi(p[1]), std::stoi(p[2]));
+                }
             } else if (verb == "clock" && p.size() == 2) {
                 // The point is the decimal point whatever the locale.
                 double seconds = 0;

@@ -10,6 +10,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/keyboard_navigation.h"
+#include "ui/qt/pad_accessibility.h"
 #include "ui/qt/screen_window.h"
 #include "ui/screen.h"
 
@@ -217,6 +218,7 @@ class WindowAccessible : public QAccessibleWidget {
 
     ScreenWindow& screenWindow() const { return *static_cast<ScreenWindow*>(widget()); }
     ScreenAccessibility& controls() const { return screenWindow().accessibility(); }
+    PadAccessibility& pad() const { return screenWindow().padAccessibility(); }
 
     QAccessible::Role role() const override {
         return screenWindow().owner() ? QAccessible::Dialog : QAccessible::Window;
@@ -252,20 +254,33 @@ class WindowAccessible : public QAccessibleWidget {
         return found;
     }
 
-    int childCount() const override { return static_cast<int>(controls().children().size()); }
+    // The screen's controls, then the key pad's keys.
+    int childCount() const override {
+        return static_cast<int>(controls().children().size() + pad().children().size());
+    }
     QAccessibleInterface* child(int index) const override {
         std::vector<Control*> children = controls().children();
-        if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+        int count = static_cast<int>(children.size());
+        if (index >= count) {
+            std::vector<QAccessibleInterface*> keys = pad().children();
+            return index - count < static_cast<int>(keys.size()) ? keys[std::size_t(index - count)] : nullptr;
+        }
+        if (index < 0) return nullptr;
         return controls().interfaceOf(*children[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* iface) const override {
         Control* control = controls().controlOf(iface);
         std::vector<Control*> children = controls().children();
+        if (!control) {
+            int key = pad().indexOf(iface);
+            return key < 0 ? -1 : static_cast<int>(children.size()) + key;
+        }
         auto it = std::find(children.begin(), children.end(), control);
         return control && it != children.end() ? static_cast<int>(it - children.begin()) : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         ScreenWindow& window = screenWindow();
+        if (QAccessibleInterface* key = pad().childAt(QPoint(x, y))) return key;
         QPoint local = window.mapFromGlobal(QPoint(x, y));
         if (!window.contentRect().contains(local)) return nullptr;
         QPointF at = window.twipsAt(local);
