@@ -2,11 +2,11 @@
 // tracker for every binding: the heading of a new screen, the problem as it
 // is read, the verdict of each digit, the score, the focus before the text
 // of the box it lands in, and the problem's objects in reading order.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -217,19 +217,19 @@ TEST(Announcements, EveryScreenSaysItsProblem) {
     struct Case {
         const char* formName;
         std::vector<Step> steps;  // the last one asks for the problem
-        const char* said;         // a regular expression
+        const char* said;         // an extended regular expression
     } cases[] = {
-        {"Form2", {{"Label16"}, {"Label6"}}, "^da \\w+ a \\w+, di \\w+ in \\w+$"},
-        {"Form3", {{"Text1", "99"}, {"Label9"}}, "^\\w+ e \\w+$"},
-        {"Form5", {{"Label8"}}, "^\\w+ meno \\w+$"},
-        {"Form8", {{"Label9"}, {"Label5"}}, "^\\w+ per \\w+$"},
-        {"Form9", {{"Label11"}}, "^\\w+ per \\w+$"},
-        {"Form11", {{"Label6"}}, "^(quanto per \\w+|\\w+ per quanto), uguale \\w+$"},
-        {"Form13", {{"Text2", "99"}, {"Label1"}}, "^\\w+$"},
+        {"Form2", {{"Label16"}, {"Label6"}}, "^da [^ ,]+ a [^ ,]+, di [^ ,]+ in [^ ,]+$"},
+        {"Form3", {{"Text1", "99"}, {"Label9"}}, "^[^ ,]+ e [^ ,]+$"},
+        {"Form5", {{"Label8"}}, "^[^ ,]+ meno [^ ,]+$"},
+        {"Form8", {{"Label9"}, {"Label5"}}, "^[^ ,]+ per [^ ,]+$"},
+        {"Form9", {{"Label11"}}, "^[^ ,]+ per [^ ,]+$"},
+        {"Form11", {{"Label6"}}, "^(quanto per [^ ,]+|[^ ,]+ per quanto), uguale [^ ,]+$"},
+        {"Form13", {{"Text2", "99"}, {"Label1"}}, "^[^ ,]+$"},
         {"Form14", {{"Text2", "99"}, {"Label1"}}, "^[0-9]( [0-9])?$"},
         {"Form15", {{"Label18"}, {"Image1"}}, "unità [0-9]$"},
-        {"Form16", {{"Label46"}, {"Image5"}}, "^in lettere [0-9 ]+, in cifre \\w+$"},
-        {"Form17", {{"Label46"}, {"Image1"}}, "^\\w+$"},
+        {"Form16", {{"Label46"}, {"Image5"}}, "^in lettere [0-9 ]+, in cifre [^ ,]+$"},
+        {"Form17", {{"Label46"}, {"Image1"}}, "^[^ ,]+$"},
     };
     for (const Case& c : cases) {
         ui::Driver driver;
@@ -249,7 +249,7 @@ TEST(Announcements, EveryScreenSaysItsProblem) {
         }
         EXPECT_EQ(said.size(), 1u) << c.formName << ": " << ::testing::PrintToString(said);
         if (said.size() == 1u) {
-            EXPECT_TRUE(std::regex_search(said[0], std::regex(c.said))) << c.formName << ": " << said[0];
+            EXPECT_THAT(said[0], ::testing::ContainsRegex(c.said)) << c.formName;
         }
     }
 }
