@@ -2,6 +2,7 @@
 
 #include "abacus/module_menu.h"
 #include "frame/exercise_frame.h"
+#include "ui/accessibility.h"
 #include "ui/text.h"
 
 namespace abacus {
@@ -374,6 +375,7 @@ void Form17::newNumber() {
     }
     n = static_cast<float>(d.number());
     Label52.caption = parole.word(d.number());
+    ui::announce(*this, ui::Spoken::Problem, frame::ExerciseFrame::spokenNumber(d.number()));
 }
 
 void Form17::pickUp(Colour colour, int index) {

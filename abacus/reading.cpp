@@ -2,6 +2,7 @@
 
 #include "abacus/module_menu.h"
 #include "frame/exercise_frame.h"
+#include "ui/accessibility.h"
 #include "ui/text.h"
 
 namespace abacus {
@@ -103,7 +104,8 @@ Form15::Form15()
              .borderStyle = 1,
              .pointer = ui::Pointer::Pen,
              .tabIndex = kWordsTab,
-             .accessibleName = "numero in lettere"}),
+             .accessibleName = "numero in lettere",
+             .takesWords = true}),
       Image1(this, "Image1", computerPicture(9120, 4680, "SCRIVI LA QUANTITÀ CHE TI DÒ")),
       Image2(this, "Image2", face("face-sad", 9240, 5760)),
       Image3(this, "Image3", face("face-happy", 9240, 5760)),
@@ -186,6 +188,16 @@ void Form15::newNumber() {
     for (int i = 0; i < d.h; ++i) perleh[static_cast<std::size_t>(i)]->visible = true;
     if (d.k == 1) perlek[0]->visible = true;
     n = static_cast<float>(d.number());
+    // The beads rod by rod, from the highest place the number has.
+    std::string beads;
+    const std::pair<const char*, int> places[] = {
+        {"migliaia", d.k}, {"centinaia", d.h}, {"decine", d.da}, {"unità", d.u}};
+    for (const auto& [place, count] : places) {
+        if (beads.empty() && count == 0 && std::string(place) != "unità") continue;
+        beads += (beads.empty() ? "" : ", ") + std::string(place) + " " +
+                 ui::numberText(static_cast<long long>(count));
+    }
+    ui::announce(*this, ui::Spoken::Problem, beads);
 
     // One box per place of the number: 7 opens the units only, 1000 all four.
     Text3.enabled = true;

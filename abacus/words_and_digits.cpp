@@ -6,6 +6,7 @@
 
 #include "abacus/module_menu.h"
 #include "frame/exercise_frame.h"
+#include "ui/accessibility.h"
 #include "ui/text.h"
 
 namespace abacus {
@@ -103,7 +104,8 @@ Form16::Form16()
       Image1(this, "Image1", penPicture(2400, 1440, "SCRIVO IN LETTERE")),
       Label1(this, "Label1", boardLabel(3480, 1440, 8175, 615, "", kWordsFont, ui::Align::Left)),
       Label7(this, "Label7", boardLabel(480, 2400, 8055, 375, "IN LETTERE ", kCaptionFont)),
-      Text2(this, "Text2", box(480, 2760, 8055, 735, kWordsFont, 1, "SCRIVI IN LETTERE")),
+      Text2(this, "Text2",
+            frame::layout::inWords(box(480, 2760, 8055, 735, kWordsFont, 1, "SCRIVI IN LETTERE"))),
       Image2(this, "Image2", penPicture(8760, 2880, "SCRIVO IN CIFRE")),
       Label2(this, "Label2",
              {.left = 9600,
@@ -131,7 +133,8 @@ Form16::Form16()
       Label46(this, kRange[10].name, rangeAt(10)),
       Label11(this, "Label11", boardLabel(3600, 5040, 8055, 375, "IN LETTERE", kCaptionFont)),
       Label3(this, "Label3", boardLabel(1200, 5520, 1095, 615, "", kWordsFont)),
-      Text3(this, "Text3", box(2640, 5400, 8055, 735, kWordsFont, 2, "SCRIVI IN LETTERE")),
+      Text3(this, "Text3",
+            frame::layout::inWords(box(2640, 5400, 8055, 735, kWordsFont, 2, "SCRIVI IN LETTERE"))),
       Image5(this, "Image5",
              {.left = 5400,
               .top = 6120,
@@ -272,6 +275,13 @@ void Form16::Image5_Click() {
     n2 = static_cast<int>(std::floor(random().next() * count));
     Label3.caption = n1.text();
     Label4.caption = parole.word(static_cast<int>(n2.number()));
+    // The number to write in words digit by digit (said whole, it would be
+    // its words), the one to write in digits as its words.
+    std::string digits;
+    for (char d : n1.text()) digits += (digits.empty() ? "" : " ") + std::string(1, d);
+    ui::announce(*this, ui::Spoken::Problem,
+                 "in lettere " + digits + ", in cifre " +
+                     frame::ExerciseFrame::spokenNumber(static_cast<long long>(n2.number())));
 }
 
 void Form16::Text3_KeyPress(int& keyAscii) {

@@ -1,6 +1,8 @@
 #include "app/information.h"
 
 #include "app/title.h"
+#include "ui/accessibility.h"
+#include "ui/keyboard_navigation.h"
 
 namespace app {
 
@@ -36,6 +38,8 @@ Form18::Form18()
           ok.pointer = ui::Pointer::Hand;
           return ok;
       }()) {
+    // The keys, for whoever asks the screen reader for more.
+    ui::describe(*this, ui::kKeyboardHelp);
     Label1.onClick = [this] { Label1_Click(); };
     Label1.onMouseMove = [this](const ui::MouseEvent&) { Label1.borderStyle = 1; };
     Label2.onMouseMove = [this](const ui::MouseEvent&) { Label1.borderStyle = 0; };

@@ -11,9 +11,11 @@ constexpr ui::Color kMenuGreen = 0xc0ffc0;
 const ui::Props kWhiteCentred{.foreColor = ui::kWhite, .alignment = ui::Align::Centre};
 }  // namespace
 
+// The title's blackboard is the menu's, with its ledge lower: nothing stands
+// on it, and "INFO" stands on the board with its hover frame.
 Form12::Form12()
     : Screen("Form12",
-             {.caption = "tevo - Aritmetica cl. II", .backColor = kMenuGreen, .picture = "blackboard"}),
+             {.caption = "tevo - Aritmetica cl. II", .backColor = kMenuGreen, .picture = "blackboard-title"}),
       Label1(this, "Label1",
              {.left = 240,
               .top = 600,

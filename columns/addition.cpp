@@ -39,6 +39,7 @@ void Addition::askProblem() {
     cells_.unitsOfFirst.caption = upa.text();
     cells_.tensOfSecond.caption = dasa.text();
     cells_.unitsOfSecond.caption = usa.text();
+    announceProblem(spokenNumber(pa.number()) + " più " + spokenNumber(sa.number()));
 }
 
 void Addition::drawProblem() {

@@ -103,12 +103,12 @@ void ColumnExercise<Count>::unitsKeyUp() {
     if (judge(boxes_.units, expectedUnits(), true) == Verdict::Right) {
         if (first) esattou += 1;
         markRight(boxes_.units);
-        setFeedback(frame::Feedback::Right);
+        setFeedback(frame::Feedback::Right, boxes_.units.text);
         advanceFocus();
     } else {
         if (first) erratou += 1;
         markWrong(boxes_.units);
-        setFeedback(frame::Feedback::Wrong);
+        setFeedback(frame::Feedback::Wrong, boxes_.units.text);
     }
 }
 
@@ -127,13 +127,13 @@ void ColumnExercise<Count>::tensKeyUp() {
         case Verdict::Right:
             if (first) esattoda += 1;
             markRight(boxes_.tens);
-            setFeedback(frame::Feedback::Right);
+            setFeedback(frame::Feedback::Right, boxes_.tens.text);
             if (protocol_.rightTensReturnsFocus) advanceFocus();
             break;
         case Verdict::Wrong:
             if (first) erratoda += 1;
             markWrong(boxes_.tens);
-            setFeedback(frame::Feedback::Wrong);
+            setFeedback(frame::Feedback::Wrong, boxes_.tens.text);
             break;
         case Verdict::None:
             break;

@@ -39,6 +39,7 @@ void Multiplication::askProblem() {
     cells_.tensOfMultiplicand.caption = damd.text();
     cells_.unitsOfMultiplicand.caption = umd.text();
     cells_.multiplier.caption = mt.text();
+    announceProblem(spokenNumber(md.number()) + " per " + spokenNumber(mt.number()));
 }
 
 void Multiplication::drawProblem() {

@@ -42,6 +42,7 @@ void Subtraction::askProblem() {
     cells_.unitsOfMinuend.caption = um.text();
     if (ls.number() > 1) cells_.tensOfSubtrahend.caption = das.text();
     cells_.unitsOfSubtrahend.caption = us.text();
+    announceProblem(spokenNumber(m.number()) + " meno " + spokenNumber(s.number()));
 }
 
 void Subtraction::drawProblem() {

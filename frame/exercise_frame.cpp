@@ -1,9 +1,13 @@
 #include "frame/exercise_frame.h"
 
+#include <cctype>
+
 #include "app/credits.h"
 #include "app/main_menu.h"
+#include "ui/accessibility.h"
 #include "ui/keys.h"
 #include "ui/text.h"
+#include "words/number_words.h"
 
 namespace frame {
 
@@ -111,10 +115,33 @@ void ExerciseFrame::singleDigitKeyPress(ui::TextBox& box, int& keyAscii) {
     if (!box.text.empty()) box.text.clear();
 }
 
-void ExerciseFrame::setFeedback(Feedback feedback) {
+void ExerciseFrame::setFeedback(Feedback feedback, std::string_view answer) {
     roles_.neutralFace.visible = feedback == Feedback::Neutral;
     roles_.happyFace.visible = feedback == Feedback::Right;
     roles_.sadFace.visible = feedback == Feedback::Wrong;
+    if (feedback == Feedback::Right || feedback == Feedback::Wrong) {
+        std::string said = feedback == Feedback::Right ? "giusto" : "sbagliato";
+        if (!answer.empty()) said += " " + std::string(answer);
+        ui::announce(*this, ui::Spoken::Verdict, said);
+    }
+}
+
+void ExerciseFrame::announceProblem(std::string sentence) {
+    ui::announce(*this, ui::Spoken::Problem, std::move(sentence));
+}
+
+std::string ExerciseFrame::spokenNumber(long long n) {
+    if (n < 0 || n > words::NumberWords::kLast) return ui::numberText(n);
+    std::string word = words::NumberWords::wordOf(static_cast<int>(n));
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}
+
+void ExerciseFrame::announceScore() {
+    std::string esatti = roles_.esattiValue.caption, su = roles_.suValue.caption;
+    if (esatti.empty() && su.empty()) return;
+    ui::announce(*this, ui::Spoken::Score,
+                 "esatti " + (esatti.empty() ? std::string("0") : esatti) + " su " + (su.empty() ? "0" : su));
 }
 
 Feedback ExerciseFrame::feedback() const {

@@ -64,6 +64,11 @@ inline ui::Props named(ui::Props props, std::string accessibleName) {
     props.accessibleName = std::move(accessibleName);
     return props;
 }
+// A box whose answer is written in words.
+inline ui::Props inWords(ui::Props props) {
+    props.takesWords = true;
+    return props;
+}
 }  // namespace layout
 
 class ExerciseFrame : public ui::Screen {
@@ -81,6 +86,8 @@ class ExerciseFrame : public ui::Screen {
     // Right answers are white, wrong ones red, until judged again.
     static void markRight(ui::TextBox& box) { box.foreColor = ui::kWhite; }
     static void markWrong(ui::TextBox& box) { box.foreColor = ui::kRed; }
+    // The words of a number as they are spoken, 0 to 1000.
+    static std::string spokenNumber(long long n);
 
   protected:
     struct Roles {
@@ -97,17 +104,27 @@ class ExerciseFrame : public ui::Screen {
 
     ExerciseFrame(std::string formName, const ui::ScreenProps& design, const Roles& roles);
 
-    // At most one face shows.
-    void setFeedback(Feedback feedback);
+    // At most one face shows. A right or wrong face is also said, with the
+    // answer it judges when there is one to say.
+    void setFeedback(Feedback feedback, std::string_view answer = {});
     Feedback feedback() const;
     // Counts a new problem in esercizio, restarting as the screen's rule says.
     void countProblem();
-    void showEsatti() { roles_.esattiValue.caption = ui::numberText(static_cast<long long>(esatto)); }
-    void showSu() { roles_.suValue.caption = ui::numberText(static_cast<long long>(esercizio)); }
+    void showEsatti() {
+        roles_.esattiValue.caption = ui::numberText(static_cast<long long>(esatto));
+        announceScore();
+    }
+    void showSu() {
+        roles_.suValue.caption = ui::numberText(static_cast<long long>(esercizio));
+        announceScore();
+    }
     void showScore() {
         showEsatti();
         showSu();
     }
+    // A new problem, said as a child reads it ("cinquantaquattro più uno").
+    void announceProblem(std::string sentence);
+
     // "TORNA A MENU": the score goes back to 0 and the menu comes back.
     void backToMenu();
 
@@ -116,6 +133,9 @@ class ExerciseFrame : public ui::Screen {
     void Form_Load() override;
 
   private:
+    // The score as the board shows it, said as a child reads it.
+    void announceScore();
+
     Roles roles_;
 };
 

@@ -117,6 +117,10 @@ void Form11::Label6_Click() {
         Text1.locked = false;
     }
     Text3.text = p.text();
+    std::string first = opens(kFirstFactor) ? "quanto" : spokenNumber(static_cast<long long>(pn.number()));
+    std::string second = opens(kSecondFactor) ? "quanto" : spokenNumber(static_cast<long long>(sn.number()));
+    announceProblem(first + " per " + second + ", uguale " +
+                    spokenNumber(static_cast<long long>(p.number())));
     advanceFocus();
     conteggio1 = 0;
     conteggio2 = 0;

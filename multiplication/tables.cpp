@@ -163,6 +163,10 @@ void Form8::Label5_Click() {
         Label4.caption = shown(md);
         Label8.caption = mt.text();
     }
+    if (!Label4.caption.empty() && !Label8.caption.empty()) {
+        announceProblem(spokenNumber(static_cast<long long>(ui::readNumber(Label4.caption))) + " per " +
+                        spokenNumber(static_cast<long long>(mt.number())));
+    }
     advanceFocus();
 }
 

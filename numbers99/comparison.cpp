@@ -105,6 +105,8 @@ void Form3::Label9_Click() {
     sn = std::floor(random().next() * limit);
     Label3.caption = ui::numberText(std::fabs(pn.number()));
     Label4.caption = ui::numberText(std::fabs(sn.number()));
+    announceProblem(spokenNumber(static_cast<long long>(std::fabs(pn.number()))) + " e " +
+                    spokenNumber(static_cast<long long>(std::fabs(sn.number()))));
 }
 
 void Form3::judge(ui::Label& sign, Relation relation) {

@@ -245,6 +245,14 @@ void Form2::Label6_Click() {
     }
 }
 
+void Form2::announceSequence() {
+    auto said = [](const std::string& caption) {
+        return spokenNumber(static_cast<long long>(ui::readNumber(caption)));
+    };
+    announceProblem("da " + said(Label12.caption) + " a " + said(Label13.caption) + ", di " +
+                    said(Label11.caption) + " in " + said(Label11.caption));
+}
+
 void Form2::drawRandomSequence() {
     forEachAnswerBox([](ui::TextBox& box) { box.enabled = false; });
     emptyRow();
@@ -257,6 +265,7 @@ void Form2::drawRandomSequence() {
     Label11.caption = ui::numberText(static_cast<long long>(s));
     Label12.caption = nin1.text();
     Label13.caption = attesi[9].text();
+    announceSequence();
 }
 
 void Form2::drawFromSeries() {
@@ -279,6 +288,7 @@ void Form2::drawFromSeries() {
     Label12.caption = partenze[at].text();
     attesi[at] = boxes * prg.number() + partenze[at].number();
     Label13.caption = attesi[at].text();
+    announceSequence();
     for (int i = 1; i <= boxes; ++i)
         sequenze[at][static_cast<std::size_t>(i)] = i * prg.number() + partenze[at].number();
 }

@@ -96,6 +96,8 @@ class Form2 : public frame::ExerciseFrame {
     ui::Variant expected(int k) const;
 
     void drawRandomSequence();
+    // The row to count, said as a child reads it: from, to, by how much.
+    void announceSequence();
     void drawFromSeries();
     // Shuffles the start numbers 0 to possibile into positions 1 onwards.
     void buildSeries();

@@ -85,6 +85,7 @@ void Form13::Label1_Click() {
     double limit = ui::readNumber(Text2.text);
     n = std::floor(random().next() * limit);
     Label4.caption = parole.word(static_cast<int>(n.number()));
+    announceProblem(spokenNumber(static_cast<long long>(n.number())));
 }
 
 void Form13::Text1_KeyPress(int& keyAscii) {

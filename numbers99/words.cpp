@@ -41,8 +41,8 @@ Form14::Form14()
                                  "numeri entro")),
       Label4(this, "Label4", whiteLabel(1080, 2280, 1815, 1455, "", kNumberFont)),
       Text1(this, "Text1",
-            frame::layout::named(frame::layout::answerBox(3120, 2640, 7695, 930, kAnswerFont, 0),
-                                 "numero in lettere")),
+            frame::layout::inWords(frame::layout::named(
+                frame::layout::answerBox(3120, 2640, 7695, 930, kAnswerFont, 0), "numero in lettere"))),
       Label13(this, "Label13",
               [] {
                   ui::Props props = whiteLabel(5040, 3720, 3855, 375, "CONFERMA NUMERO IN LETTERE",
@@ -112,6 +112,10 @@ void Form14::Label1_Click() {
     double limit = ui::readNumber(Text2.text);
     n = std::floor(random().next() * limit);
     Label4.caption = n.text();
+    // Digit by digit: the number said whole would be its words, the answer.
+    std::string digits;
+    for (char d : n.text()) digits += (digits.empty() ? "" : " ") + std::string(1, d);
+    announceProblem(digits);
 }
 
 void Form14::Text1_KeyPress(int& keyAscii) {

@@ -435,12 +435,18 @@ bool render(const Shot& shot, const QString& file, bool dragging) {
     if (!broken.empty()) throw std::runtime_error(broken);
     ui::qt::ScreenWindow* window = host.windowOf(driver.front());
     if (!window) return false;
-    QPixmap picture = window->grab();
+    // The screen alone, without the key pad's button beside it.
+    QPixmap picture = window->grab(window->contentRect().toAlignedRect());
     if (dragging && bead) {
         QCursor icon = ui::qt::dragCursor(bead->dragIcon);
         QPainter painter(&picture);
         painter.drawPixmap(dropAt - icon.hotSpot(), icon.pixmap());
     }
+    // The windows of the screens the steps unloaded are only marked for
+    // deletion, and no event loop runs here to delete them: they go now,
+    // while their screens exist, or their caret timers would later tick on
+    // screens gone with this driver.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return file.isEmpty() || picture.save(file);
 }
 

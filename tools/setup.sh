@@ -12,6 +12,9 @@ packages=(
   # as a screen reader uses, strace.
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox python3-xlib
   pulseaudio pulseaudio-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi strace
+  # The real screen reader, speaking through speech-dispatcher's espeak-ng
+  # module; the test reads what it says from its debug log.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # Installing and packaging: icons, the package and its checks.
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream man-db
   # The tests run a second time in the children's locale.

@@ -32,6 +32,8 @@ Steps act on the front screen, or on the screen chosen with on:
   drag:Src:Dst     drag a control onto another
   dragto:Src:X:Y   drag a control to a point
   clock:SECONDS    set the clock, in seconds since midnight
+  pad              show the key pad beside the screen, as its button does
+  size:W:H         make the window W by H pixels, as maximising does
 )";
 
 std::vector<std::string> split(const std::string& step) {
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     ui::Driver driver;
     ui::qt::QtHost host(driver.registry());
     std::string target;
+    QSize size;
     auto actions = [&] { return target.empty() ? driver.onFront() : driver.on(target); };
     try {
         for (int i = 2; i < argc; ++i) {
@@ -97,6 +100,15 @@ int main(int argc, char** argv) {
                 actions().drag(p[1], p[2]);
             } else if (verb == "dragto" && p.size() == 4) {
                 actions().drag(p[1], std::stoi(p[2]), std::stoi(p[3]));
+            } else if (verb == "pad" || (verb == "size" && p.size() == 3)) {
+                ui::Screen& screen = target.empty() ? driver.front() : driver.on(target).screen();
+                ui::qt::ScreenWindow* window = host.windowOf(screen);
+                if (!window) throw std::invalid_argument("no window for " + screen.formName());
+                if (verb == "pad") {
+                    window->input().pad().setShown(true);
+                } else {
+                    window->resize(std::stoi(p[1]), std::stoi(p[2]));
+                }
             } else if (verb == "clock" && p.size() == 2) {
                 // The point is the decimal point whatever the locale.
                 double seconds = 0;
@@ -120,6 +132,7 @@ int main(int argc, char** argv) {
     }
     ui::Screen& front = target.empty() ? driver.front() : driver.on(target).screen();
     ui::qt::ScreenWindow* window = host.windowOf(front);
+    if (window && size.isValid()) window->resize(size);
     QApplication::processEvents();
     if (!window || !window->grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::cerr << "snapshot: cannot write " << argv[1] << "\n";

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "ui/control.h"
 #include "ui/screen.h"
+#include "ui/screen_registry.h"
 
 namespace ui {
 
@@ -129,6 +131,84 @@ std::optional<ClickPoint> pointToClick(const Screen& screen, const Control& cont
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::vector<Control*>> readingRows(const Screen& screen) {
+    std::vector<Control*> found;
+    for (Control* c : screen.controls()) {
+        if (isAccessible(*c)) found.push_back(c);
+    }
+    auto middle = [](const Control* c) { return c->top + c->height / 2; };
+    std::stable_sort(found.begin(), found.end(),
+                     [&middle](const Control* a, const Control* b) { return middle(a) < middle(b); });
+    // Rows from the top: a control joins the row of the first control of it
+    // when either one's middle lies within the other's height.
+    std::vector<std::vector<Control*>> rows;
+    for (Control* c : found) {
+        auto within = [](int y, const Control* r) { return y >= r->top && y <= r->top + r->height; };
+        const Control* first = rows.empty() ? nullptr : rows.back().front();
+        if (!first || (!within(middle(c), first) && !within(middle(first), c))) rows.emplace_back();
+        rows.back().push_back(c);
+    }
+    for (std::vector<Control*>& row : rows) {
+        std::stable_sort(row.begin(), row.end(),
+                         [](const Control* a, const Control* b) { return a->left < b->left; });
+    }
+    return rows;
+}
+
+std::vector<Control*> readingOrder(const Screen& screen) {
+    std::vector<Control*> ordered;
+    for (const std::vector<Control*>& row : readingRows(screen))
+        ordered.insert(ordered.end(), row.begin(), row.end());
+    return ordered;
+}
+
+ReadingBand readingBand(const Control& control) {
+    ReadingBand band{control.top, control.top + control.height};
+    if (accessibleRole(control) != Role::Text) return band;
+    for (const std::vector<Control*>& row : readingRows(control.screen())) {
+        if (std::find(row.begin(), row.end(), &control) == row.end()) continue;
+        for (const Control* c : row) {
+            if (accessibleRole(*c) != Role::Text) continue;
+            band.top = std::min(band.top, c->top);
+            band.bottom = std::max(band.bottom, c->top + c->height);
+        }
+    }
+    return band;
+}
+
+namespace {
+std::map<const Screen*, std::string>& descriptions() {
+    static std::map<const Screen*, std::string> all;
+    return all;
+}
+}  // namespace
+
+void describe(const Screen& screen, std::string description) {
+    descriptions()[&screen] = std::move(description);
+}
+
+std::string accessibleDescription(const Screen& screen) {
+    auto it = descriptions().find(&screen);
+    return it == descriptions().end() ? std::string() : it->second;
+}
+
+bool isDialog(const Screen& screen) {
+    const std::vector<Screen*>& loaded = screen.registry().loadedScreens();
+    return std::any_of(loaded.begin(), loaded.end(),
+                       [&screen](const Screen* s) { return s != &screen && !s->enabled; });
+}
+
+std::string heading(const Screen& screen, bool dialog) {
+    std::string spoken;
+    for (const Control* c : readingOrder(screen)) {
+        if (accessibleRole(*c) != Role::Text) continue;
+        if (!dialog) return accessibleName(*c);
+        if (!spoken.empty()) spoken += ' ';
+        spoken += accessibleName(*c);
+    }
+    return spoken;
 }
 
 }  // namespace ui

@@ -74,6 +74,9 @@ struct Props {
     // What a screen reader calls the control where neither its caption nor
     // its tooltip says it (a face, a bead, a rod); see ui/accessibility.h.
     std::string accessibleName{};
+    // A text box whose answer is a word: a key pad drawn by the program
+    // offers it letters, not digits (ui/key_pad.h).
+    bool takesWords = false;
 };
 
 class Control : public Props {

@@ -21,8 +21,9 @@ struct Paint {
 // The grey of a disabled text (the first number of a counting sequence
 // stands in a box that never takes input); its halo keeps it legible.
 inline constexpr Color kDisabledText = 0xc0c0c0;
-// The least contrast a text keeps with what is around it.
-inline constexpr double kLeastContrast = 3.0;
+// The least contrast a text keeps with what is around it, read from the back
+// of a classroom.
+inline constexpr double kLeastContrast = 4.5;
 
 // WCAG contrast ratio of two colours, from 1 to 21.
 double contrastRatio(Color a, Color b);

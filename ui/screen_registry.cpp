@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/keyboard_navigation.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -44,6 +45,7 @@ void ScreenRegistry::show(Screen& screen) {
             if (!(*it)->enabled) owners_[&screen] = *it;
             break;
         }
+        ui::screenLoaded(screen);  // keyboard navigation
         if (host_) host_->screenLoaded(screen);
     } else {
         loaded_.erase(std::find(loaded_.begin(), loaded_.end(), &screen));
@@ -222,6 +224,7 @@ void ScreenRegistry::mouseUpOutside(Screen& screen, int button, int shift) {
 
 void ScreenRegistry::keyDown(Screen& screen, int keyCode, char32_t character, int shift) {
     postInput(screen, [&screen, keyCode, character, shift] {
+        if (handlesKeyDown(screen, keyCode, shift)) return;  // the window's own key
         Control* box = screen.focused();
         if (!box) return;
         if (keyCode == key::kTab) {
@@ -281,6 +284,7 @@ void ScreenRegistry::keyDown(Screen& screen, int keyCode, char32_t character, in
 
 void ScreenRegistry::keyUp(Screen& screen, int keyCode, int shift) {
     postInput(screen, [&screen, keyCode, shift] {
+        if (handlesKeyUp(screen, keyCode, shift)) return;  // the window's own key
         if (keyCode == key::kTab) return;
         Control* box = screen.focused();
         if (box && box->onKeyUp) box->onKeyUp(keyCode, shift);

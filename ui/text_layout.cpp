@@ -264,6 +264,58 @@ RectF controlRect(const Control& c) {
             c.height / kTwipsPerPixel};
 }
 
+namespace {
+
+// How far a label's letters (their ink, `block`) rise to stand clear of the
+// letters of a label below that its own label reaches into: a few pixels of
+// air, more than a halo takes, where their label leaves room above them.
+double riseClear(const Control& label, const RectF& block) {
+    constexpr double kAir = 5;
+    RectF rect = controlRect(label);
+    double rise = 0;
+    for (const Control* other : label.screen().controls()) {
+        if (other == &label || !other->visible || other->kind() != Kind::Label || other->caption.empty())
+            continue;
+        RectF below = controlRect(*other);
+        if (below.top() <= rect.top() || below.top() >= rect.bottom() || below.left() >= rect.right() ||
+            below.right() <= rect.left()) {
+            continue;
+        }
+        for (const RectF& ink : textInk(*other, other->caption, other->font)) {
+            if (ink.left() < block.right() && ink.right() > block.left())
+                rise = std::max(rise, block.bottom() + kAir - ink.top());
+        }
+    }
+    return std::clamp(rise, 0.0, std::max(0.0, block.top() - rect.top()));
+}
+
+// A frame drawn round a label keeps clear of the letters of the labels just
+// above and below it, coming closer to its own where they stand near.
+RectF clearOfLetters(const Control& label, RectF frame) {
+    constexpr double kAir = 3;
+    RectF own;
+    for (const RectF& ink : textInk(label, label.caption, label.font)) own = own.united(ink);
+    if (own.isNull()) return frame;
+    for (const Control* other : label.screen().controls()) {
+        if (other == &label || !other->visible || other->kind() != Kind::Label || other->caption.empty())
+            continue;
+        for (const RectF& ink : textInk(*other, other->caption, other->font)) {
+            if (ink.right() <= frame.left() || ink.left() >= frame.right()) continue;
+            if (ink.top() >= own.bottom()) {
+                double bottom = std::max(own.bottom() + 1, std::min(frame.bottom(), ink.top() - kAir));
+                frame.height = bottom - frame.top();
+            } else if (ink.bottom() <= own.top()) {
+                double top = std::min(own.top() - 1, std::max(frame.top(), ink.bottom() + kAir));
+                frame.height = frame.bottom() - top;
+                frame.y = top;
+            }
+        }
+    }
+    return frame;
+}
+
+}  // namespace
+
 std::vector<PlacedLine> labelLines(const Control& label, const std::string& caption, const Font& font) {
     SizedFont sized = fontFor(font);
     RectF rect = controlRect(label);
@@ -294,6 +346,9 @@ std::vector<PlacedLine> labelLines(const Control& label, const std::string& capt
     if (!block.isNull() && block.top() < rect.top()) {
         double down = std::min(rect.top() - block.top(), std::max(0.0, rect.bottom() - block.bottom()));
         for (PlacedLine& line : placed) line.baseline += down;
+    } else if (!block.isNull()) {
+        double rise = riseClear(label, block);
+        for (PlacedLine& line : placed) line.baseline -= rise;
     }
     return placed;
 }
@@ -321,7 +376,7 @@ RectF labelFrame(const Control& label) {
     // an empty ink rectangle would stretch the frame to the screen's corner).
     RectF letters = inked.intersected(rect);
     if (!letters.isNull()) rect = rect.united(letters.adjusted(-4, -2, 4, 2));
-    return rect.adjusted(-2, -2, 2, 2);
+    return clearOfLetters(label, rect.adjusted(-2, -2, 2, 2));
 }
 
 BoxLine boxLine(const Control& box, const std::string& text, const Font& font) {

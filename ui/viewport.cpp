@@ -9,16 +9,24 @@ Viewport::Viewport(int widthTwips, int heightTwips)
     : design_{std::round(widthTwips / kTwipsPerPixel), std::round(heightTwips / kTwipsPerPixel)},
       window_(design_) {}
 
-double Viewport::scale() const {
+double Viewport::fullScale() const {
     if (design_.width <= 0 || design_.height <= 0) return 1.0;
     return std::min(window_.width / design_.width, window_.height / design_.height);
+}
+
+double Viewport::scale() const {
+    if (design_.width <= 0 || design_.height <= 0) return 1.0;
+    return std::min((window_.width - reserve_.right) / design_.width,
+                    (window_.height - reserve_.bottom) / design_.height);
 }
 
 RectF Viewport::content() const {
     double s = scale();
     double width = design_.width * s, height = design_.height * s;
-    return {std::floor((window_.width - width) / 2), std::floor((window_.height - height) / 2), width,
-            height};
+    // Centred in the window, unless that would reach into the room kept free.
+    double x = std::min((window_.width - width) / 2, window_.width - reserve_.right - width);
+    double y = std::min((window_.height - height) / 2, window_.height - reserve_.bottom - height);
+    return {std::floor(x), std::floor(y), width, height};
 }
 
 PointF Viewport::twipsAt(PointF p) const {

@@ -37,7 +37,25 @@ bool CaretBlink::tick() {
 }
 
 WindowInput::WindowInput(ScreenRegistry& registry, Screen& screen)
-    : registry_(registry), screen_(screen), viewport_(screen.width, screen.height), caret_(screen) {}
+    : registry_(registry),
+      screen_(screen),
+      viewport_(screen.width, screen.height),
+      caret_(screen),
+      pad_(screen, viewport_),
+      normal_(pad_.normalWindow()) {
+    resize(normal_);
+    pad_.onChange = [this] {
+        bool wasNormal = viewport_.window() == normal_;
+        normal_ = pad_.normalWindow();
+        if (wasNormal) resize(normal_);
+        if (onPadChanged) onPadChanged();
+    };
+}
+
+void WindowInput::resize(SizeF window) {
+    viewport_.resize(window);
+    pad_.place();
+}
 
 void WindowInput::beforeInput() {
     if (!held_) return;
@@ -60,6 +78,8 @@ void WindowInput::keyDown(std::string_view code, char32_t produced, int shift, b
     }
     inputWhileDisabled();
     caret_.restart();
+    // The child has a keyboard after all.
+    pad_.setShown(false);
     if (isWindowKey(code)) {
         if (code == "F11" && !repeat) registry_.toggleFullScreen();
         return;
@@ -102,16 +122,59 @@ void WindowInput::deliverKeyUp(const std::string& code, int shift) {
     registry_.keyUp(screen_, keyCode, shift);
 }
 
+void WindowInput::padKeyDown(const PadKey& key) {
+    beforeInput();
+    inputWhileDisabled();
+    caret_.restart();
+    padKeyUp();  // one key of the pad at a time
+    int keyCode = keyCodeFor(key.code, key.character);
+    down_.insert_or_assign(std::string(key.code), keyCode);
+    padHeld_ = key;
+    registry_.keyDown(screen_, keyCode, typedCharacter(key.code, key.character, 0), 0);
+}
+
+void WindowInput::padKeyUp() {
+    if (!padHeld_) return;
+    std::string code(padHeld_->code);
+    padHeld_.reset();
+    deliverKeyUp(code, 0);
+}
+
+void WindowInput::padPress(PointF at) {
+    if (std::optional<PadKey> key = pad_.keyAt(at)) {
+        padKeyDown(*key);
+    } else if (std::optional<RectF> button = pad_.button(); button && button->contains(at)) {
+        buttonPressed_ = button;
+    }
+}
+
+void WindowInput::padRelease(PointF at) {
+    // A key comes up wherever the finger lifts, as a key of the keyboard
+    // does; the button acts when let go over it.
+    padKeyUp();
+    bool onButton = buttonPressed_ && buttonPressed_->contains(at);
+    buttonPressed_.reset();
+    if (onButton) pad_.toggle();
+}
+
 void WindowInput::pointerMove(PointF at, int buttons, int shift) {
     beforeInput();
-    // The frame around an enlarged screen is not the screen.
-    if (!viewport_.onScreen(at)) return;
+    // The frame around an enlarged screen is not the screen, nor is the pad.
+    if (padPressed_ || !viewport_.onScreen(at)) return;
     PointF t = viewport_.twipsAt(at);
     registry_.mouseMove(screen_, twips(t.x), twips(t.y), buttons, shift);
 }
 
 void WindowInput::pointerDown(PointF at, int button, int shift, bool doubleClick) {
     beforeInput();
+    if (pad_.covers(at) && !registry_.dragging()) {
+        // The pad is no part of the screen: the focus stays in its box.
+        if (button == kLeftButton) {
+            padPressed_ = true;
+            padPress(at);
+        }
+        return;
+    }
     inputWhileDisabled();
     caret_.restart();
     if (!viewport_.onScreen(at)) {
@@ -124,6 +187,13 @@ void WindowInput::pointerDown(PointF at, int button, int shift, bool doubleClick
 
 void WindowInput::pointerUp(PointF at, int button, int shift) {
     beforeInput();
+    if (padPressed_) {
+        if (button == kLeftButton) {
+            padPressed_ = false;
+            padRelease(at);
+        }
+        return;
+    }
     // The window holds the pointer from press to release, so a release
     // beyond its edge, or in the frame, still comes here: it is outside.
     if (!viewport_.onScreen(at)) {
@@ -138,6 +208,12 @@ void WindowInput::touchBegin(int id, PointF at, double timeMs, int shift) {
     beforeInput();
     inputWhileDisabled();
     if (touch_) return;  // one finger is the mouse; others change nothing
+    if (pad_.covers(at) && !registry_.dragging()) {
+        touch_ = Touch{id, at, true};
+        lastTap_.reset();
+        padPress(at);
+        return;
+    }
     caret_.restart();
     touch_ = Touch{id, at};
     bool doubleTap = lastTap_ && timeMs - lastTap_->timeMs <= doubleTapInterval_ &&
@@ -152,7 +228,7 @@ void WindowInput::touchBegin(int id, PointF at, double timeMs, int shift) {
 }
 
 void WindowInput::touchMove(int id, PointF at, int shift) {
-    if (!touch_ || id != touch_->id || at == touch_->at) return;
+    if (!touch_ || id != touch_->id || at == touch_->at || touch_->onPad) return;
     touch_->at = at;
     if (!viewport_.onScreen(at)) return;
     PointF t = viewport_.twipsAt(at);
@@ -161,6 +237,11 @@ void WindowInput::touchMove(int id, PointF at, int shift) {
 
 void WindowInput::touchEnd(int id, PointF at, double timeMs, int shift) {
     if (!touch_ || id != touch_->id) return;
+    if (touch_->onPad) {
+        touch_.reset();
+        padRelease(at);
+        return;
+    }
     // A lifted finger leaves no pointer over the screen: what a pointer over
     // a control shows (a hover frame) goes, as when the mouse moves onto
     // bare screen.
@@ -173,10 +254,18 @@ void WindowInput::touchEnd(int id, PointF at, double timeMs, int shift) {
     }
     lastTap_ = Tap{at, timeMs};
     touch_.reset();
+    // A finger on the screen: the child may have no keyboard. The pad comes
+    // once the tap is over, so the screen does not move under the finger.
+    pad_.setShown(true);
 }
 
 void WindowInput::touchCancel(int shift) {
-    if (touch_) registry_.mouseUpOutside(screen_, kLeftButton, shift);
+    if (touch_ && touch_->onPad) {
+        padKeyUp();
+        buttonPressed_.reset();
+    } else if (touch_) {
+        registry_.mouseUpOutside(screen_, kLeftButton, shift);
+    }
     touch_.reset();
 }
 

@@ -3,7 +3,8 @@
 // the pointer in window pixels, fingers by id, the window's focus. Here it
 // becomes the model's events: key codes and characters, held keys, the
 // enlarged screen's mapping, touch as the left button, what the pointer and
-// the caret show. A binding keeps only the platform's own timing.
+// the caret show, the key pad drawn beside the screen. A binding keeps only
+// the platform's own timing.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "ui/geometry.h"
+#include "ui/key_pad.h"
 #include "ui/values.h"
 #include "ui/viewport.h"
 
@@ -59,6 +61,15 @@ class WindowInput {
     Viewport& viewport() { return viewport_; }
     const Viewport& viewport() const { return viewport_; }
     CaretBlink& caret() { return caret_; }
+    KeyPad& pad() { return pad_; }
+    const KeyPad& pad() const { return pad_; }
+    // The window's size changed: the screen and the pad take their places.
+    void resize(SizeF window);
+    // The window's size when neither maximised nor full screen: the screen,
+    // and beside it the pad or its button. A window at that size follows it
+    // when the pad shows or hides; the binding then resizes its own.
+    SizeF normalWindow() const { return pad_.normalWindow(); }
+    std::function<void()> onPadChanged;
 
     // Keys. code is the key's UI Events name ("Digit1", "Numpad1", "KeyA",
     // "Backspace" …); produced the character the platform's layout made of
@@ -73,6 +84,13 @@ class WindowInput {
     void holdKeyUp(std::string_view code, int shift);
     bool holdsKeyUp(std::string_view code) const { return held_ && held_->code == code; }
     void sendHeldKeyUp();
+
+    // A key of the pad, pressed and released: the key of the keyboard it
+    // stands for, which leaves the pad where it is and never repeats.
+    void padKeyDown(const PadKey& key);
+    void padKeyUp();
+    // The pad's key held down now, if any.
+    const std::optional<PadKey>& padKeyHeld() const { return padHeld_; }
 
     // The mouse, or a pen, in window pixels.
     void pointerMove(PointF at, int buttons, int shift);
@@ -110,6 +128,7 @@ class WindowInput {
     struct Touch {
         int id = 0;
         PointF at;
+        bool onPad = false;
     };
     struct Tap {
         PointF at;
@@ -123,11 +142,19 @@ class WindowInput {
     // The live control under a window point, none in the frame.
     Control* controlAt(PointF at) const;
     void deliverKeyUp(const std::string& code, int shift);
+    // A press and its release on the pad: a key, or the button.
+    void padPress(PointF at);
+    void padRelease(PointF at);
 
     ScreenRegistry& registry_;
     Screen& screen_;
     Viewport viewport_;
     CaretBlink caret_;
+    KeyPad pad_;
+    std::optional<PadKey> padHeld_;
+    SizeF normal_;
+    bool padPressed_ = false;  // the mouse went down on the pad
+    std::optional<RectF> buttonPressed_;
     // The key code each held key went down with, by the key's name: a
     // release carries it, whatever the modifiers say by then; a release of
     // a key that went down elsewhere is no key of this window.

@@ -31,15 +31,8 @@ cleanup_session() {
 }
 trap cleanup_session EXIT
 
-a11y_status() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties."$1" string:org.a11y.Status string:"$2" ${3:+variant:boolean:$3}
-}
-for i in $(seq 1 50); do
-  a11y_status Get IsEnabled >/dev/null 2>&1 && break
-  sleep 0.1
-done
-a11y_status Get IsEnabled >/dev/null 2>&1 || { cat "$E2E_TMP/launcher.log" >&2; fail "no accessibility bus"; }
+source "$E2E_LIB/a11y_session.sh"
+wait_accessibility_bus
 a11y_status Set ScreenReaderEnabled true >/dev/null
 
 start_app

@@ -120,7 +120,7 @@ menu=$(wait_window "$MENU")
 click "$menu" 380 280  # "ADDIZIONI IN COLONNA SENZA CAMBIO"
 board=$(wait_window "$ADDITION")
 wait_window_gone "$MENU"
-expect_eq "$(window_size "$board")" "792x566" "addition window size"
+expect_eq "$(window_size "$board")" "856x566" "addition window size (the screen, the key pad's button beside it)"
 expect_no_colour "$board" $FACE "$OUTLINE"
 expect_no_colour "$board" $ESATTI_VALUE "$WHITE"
 expect_no_colour "$board" $SU_VALUE "$WHITE"

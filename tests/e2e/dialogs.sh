@@ -58,13 +58,16 @@ pester() {
   expect_eq "$(xdotool getwindowfocus)" "$dialog" "the window with the keyboard"
 }
 
-# Centres of two windows' client areas lie within a few pixels.
+# The centre of a dialog's client area and the centre of the screen behind
+# it lie within a few pixels. At its normal size a window holds its screen
+# at the left, the key pad's button beside it.
 expect_centred_over() {
   local dialog="$1" behind="$2" dx dy dw dh bx by bw bh
   read -r dx dy <<<"$(window_position "$dialog")"
   read -r bx by <<<"$(window_position "$behind")"
   IFS=x read -r dw dh <<<"$(window_size "$dialog")"
   IFS=x read -r bw bh <<<"$(window_size "$behind")"
+  bw=$((bh * 792 / 566))
   local ox=$(((dx + dw / 2) - (bx + bw / 2))) oy=$(((dy + dh / 2) - (by + bh / 2)))
   [ "${ox#-}" -le 3 ] && [ "${oy#-}" -le 3 ] || fail "the dialog is off the centre of its screen by $ox,$oy"
 }

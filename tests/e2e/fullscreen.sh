@@ -45,9 +45,10 @@ click "$menu" $(scaled "$menu" 380 280)  # column addition
 board=$(wait_window "$ADDITION")
 wait_size "$board" "$DISPLAY_SIZE"
 
-# F11 again: the fixed size, and the next screen keeps it.
+# F11 again: the fixed size (the screen, the key pad's button beside it),
+# and the next screen keeps it.
 press_keys "$board" F11
-wait_size "$board" "792x566"
+wait_size "$board" "856x566"
 click "$board" 43 519  # "TORNA A MENU"
 menu=$(wait_window "$MENU")
 expect_eq "$(window_size "$menu")" "792x566" "the menu after full screen"
@@ -66,7 +67,7 @@ if [ -n "$E2E_WM" ]; then
   board=$(wait_window "$ADDITION")
   wait_size "$board" "$maximised"
   xtool maximize "$board" off
-  wait_size "$board" "792x566"
+  wait_size "$board" "856x566"
 fi
 expect_running
 pass

@@ -27,7 +27,7 @@ menu=$(wait_window "$MENU")
 click "$menu" 644 136  # "TABELLINE DI PRODOTTI"
 tables=$(wait_window "$TABLES")
 wait_window_gone "$MENU"
-expect_eq "$(window_size "$tables")" "792x566" "tables window size"
+expect_eq "$(window_size "$tables")" "856x566" "tables window size (the screen, the key pad's button beside it)"
 expect_no_colour "$tables" $FACE "$HAPPY"
 
 # "Tabellina del", then the table number 0 in its box.

@@ -25,7 +25,7 @@ menu=$(wait_window "$MENU")
 click "$menu" 644 92
 counting=$(wait_window "$COUNTING")
 wait_window_gone "$MENU"
-expect_eq "$(window_size "$counting")" "792x566" "counting window size"
+expect_eq "$(window_size "$counting")" "856x566" "counting window size (the screen, the key pad's button beside it)"
 
 click "$counting" $A_SCELTA
 click "$counting" $LIMIT

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "frame/exercise_frame.h"
 #include "tests/explorer/rules.h"
+#include "ui/keyboard_navigation.h"
 #include "ui/keys.h"
 #include "ui/text.h"
 
@@ -249,6 +250,10 @@ std::optional<Failure> Session::run(const Action& action) {
         exitTarget = under(action.x, action.y);
     } else if (action.kind == Kind::Drag) {
         exitTarget = under(action.x2, action.y2);
+    } else if ((action.kind == Kind::Press || action.kind == Kind::Key) &&
+               (action.code == ui::key::kEnter || action.code == ui::key::kSpace)) {
+        // Enter and Space press the button the keyboard highlights.
+        exitTarget = ui::highlighted(*screen);
     }
     if (exitTarget && !screen->enabled) exitTarget = nullptr;
 

@@ -25,7 +25,9 @@ MENU_ENTRIES=("84 96" "144 140" "160 188" "144 228" "380 280" "380 328" "388 376
   "644 92" "644 136" "660 184" "664 232" "644 276")
 MODULE_ENTRIES=("240 162" "488 290" "392 384" "392 474")
 BACK="43 519"
-KEYS=(0 1 2 3 4 5 6 7 8 9 KP_3 KP_7 a e i o u z BackSpace Tab Return shift+Tab Delete Left Right space)
+# No Enter or Space: they press the button Tab or an arrow highlights, which
+# may be an exit (the explorer covers them, exits included).
+KEYS=(0 1 2 3 4 5 6 7 8 9 KP_3 KP_7 a e i o u z BackSpace Tab shift+Tab Delete Left Right)
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"; }
 

@@ -4,6 +4,9 @@
 // and its caret keeps to the text's colour where that reads on the fill.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "ui/driver.h"
 #include "ui/look.h"
 
@@ -26,7 +29,7 @@ TEST(Look, EveryTextColourReadsOnTheBoardWithAHaloWhereItNeedsOne) {
     const ui::Color dark = 0x101818;
     // The colours the screens give their texts, and the grey of a disabled one.
     const Case cases[] = {
-        {0xffffff, std::nullopt}, {0xffff00, std::nullopt}, {0x000000, std::nullopt},
+        {0xffffff, std::nullopt}, {0xffff00, std::nullopt}, {0x000000, ui::kWhite},
         {0xc0c0c0, dark},         {0xff0000, dark},         {0x00c000, dark},
         {0x008000, ui::kWhite},   {0x0000ff, ui::kWhite},   {0x0000c0, ui::kWhite},
     };
@@ -103,6 +106,30 @@ TEST(Look, ADisabledTextIsGreyAndTheCaretKeepsToAColourThatReads) {
     EXPECT_EQ(ui::caretPaint(ui::kBlack, ui::kWhite), (ui::Paint{ui::kBlack, 220}));
     // Red typed on the board would not read: the caret is chalk white.
     EXPECT_EQ(ui::caretPaint(ui::kRed, ui::kBoardGreen), (ui::Paint{ui::kWhite, 220}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Look, EveryTextColourReadsAtFourAndAHalfToOneOnTheBoardAndInAnOpenBox) {
+    // The board, and the lighter fill of an open answer box on it.
+    auto channel = [](int shift) {
+        double v = ((ui::kBoardGreen >> shift) & 0xff) / 255.0;
+        return static_cast<ui::Color>(std::lround((v * 0.88 + 0.12) * 255)) << shift;
+    };
+    ui::Color openBox = channel(16) | channel(8) | channel(0);
+    // The colours the screens give their texts, and the grey of a disabled one.
+    for (ui::Color background : {ui::kBoardGreen, openBox}) {
+        for (ui::Color text : {0xff0000u, 0x0000ffu, 0x0000c0u, 0x00c000u, 0x008000u, 0xffff00u, 0xffffffu,
+                               0x000000u, 0xc0c0c0u}) {
+            std::optional<ui::Color> halo = ui::haloFor(text, background);
+            double contrast = ui::contrastRatio(text, halo ? *halo : background);
+            EXPECT_GE(contrast, 4.5) << std::hex << text << " on " << background;
+        }
+    }
+    EXPECT_FALSE(ui::haloFor(ui::kWhite, ui::kBoardGreen));  // white chalk needs none
+    EXPECT_TRUE(ui::haloFor(ui::kRed, ui::kBoardGreen));
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST(Viewport, AnEnlargedScreenStandsCentredOnWholePixels) {
 }
 
 TEST_F(WindowInputTest, ThePointerOnAnEnlargedScreenReachesWhatTheChildSees) {
-    window().viewport().resize({1584, 1400});  // twice the size, with a band above and below
+    window().resize({1584, 1400});  // twice the size, with a band above and below
     ui::RectF c = window().viewport().content();
     ASSERT_EQ(window().viewport().scale(), 2.0);
     window().pointerDown({c.x + 2 * 150, c.y + 2 * 150}, ui::kLeftButton, 0);

@@ -140,8 +140,11 @@ void QtHost::settleWithoutWindowManager(ScreenWindow& window) {
 QRect QtHost::normalPlace(const ScreenWindow& window) const {
     if (window.isMaximized()) return window.normalGeometry();  // a window manager keeps it
     auto it = normalPlaces_.find(&window);
-    bool enlarged = window.isFullScreen() || window.size() != window.designSize();
-    return enlarged && it != normalPlaces_.end() ? it->second : window.geometry();
+    bool enlarged = window.isFullScreen() || window.size() != window.normalSize();
+    // The pad may have come or gone since: the normal place holds what it needs.
+    QRect place = enlarged && it != normalPlaces_.end() ? it->second : window.geometry();
+    place.setSize(window.normalSize());
+    return place;
 }
 
 void QtHost::windowStateChanged(ScreenWindow& window) {
@@ -158,11 +161,11 @@ void QtHost::fitDialogs(ScreenWindow& owner) {
 }
 
 void QtHost::fitDialog(ScreenWindow& dialog, ScreenWindow& owner) {
-    QRect ownerPlace = owner.geometry();
-    RectF place = Viewport::dialogPlace(dialog.input().viewport(),
-                                        {double(ownerPlace.x()), double(ownerPlace.y()),
-                                         double(ownerPlace.width()), double(ownerPlace.height())},
-                                        owner.scale());
+    // Over the screen itself, not the key pad beside it.
+    QRectF ownerPlace = owner.contentRect().translated(owner.geometry().topLeft());
+    RectF place = Viewport::dialogPlace(
+        dialog.input().viewport(), {ownerPlace.x(), ownerPlace.y(), ownerPlace.width(), ownerPlace.height()},
+        owner.scale());
     dialog.setFixedSize(int(place.width), int(place.height));
     dialog.setGeometry(int(place.x), int(place.y), int(place.width), int(place.height));
 }
@@ -187,6 +190,12 @@ void QtHost::afterDeliveredInput(std::function<void()> then) {
 void QtHost::screenUnloaded(Screen& screen) {
     auto it = windows_.find(&screen);
     if (it == windows_.end()) return;
+    // The keyboard goes back to the screen a dialog stood over, also where
+    // no window manager gives it back.
+    if (ScreenWindow* owner = it->second->owner(); owner && it->second->isActiveWindow()) {
+        owner->raise();
+        owner->activateWindow();
+    }
     it->second->closeFromModel();
     normalPlaces_.erase(it->second);
     windows_.erase(it);

@@ -9,12 +9,16 @@
 #include <QWindow>
 
 #include "ui/accessibility.h"
+#include "ui/keyboard_navigation.h"
+#include "ui/qt/pad_accessibility.h"
 #include "ui/qt/screen_window.h"
 #include "ui/screen.h"
 
 namespace ui::qt {
 
 namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
 
 QAccessible::Role qtRole(Role role) {
     switch (role) {
@@ -32,25 +36,19 @@ QAccessible::Role qtRole(Role role) {
     return QAccessible::NoRole;
 }
 
-// The text a control shows: a label's caption as it is spoken, a box's
-// content.
 QString shownText(const Control& control) {
-    if (control.kind() == Kind::TextBox) return QString::fromStdString(control.caption);
-    if (accessibleRole(control) == Role::Text) return QString::fromStdString(accessibleName(control));
-    return {};
+    return QString::fromStdString(AccessibilityTracker::shownText(control));
 }
 
 void report(QAccessibleEvent&& event) {
     QAccessible::updateAccessibility(&event);
 }
 
-class ControlAccessible : public QAccessibleInterface,
-                          public QAccessibleTextInterface,
-                          public QAccessibleActionInterface {
+// An accessible object of a screen's window with no children of its own,
+// valid while its window lives.
+class LeafOfWindow : public QAccessibleInterface {
   public:
-    ControlAccessible(ScreenWindow& window, Control& control) : window_(&window), control_(control) {}
-
-    Control& control() const { return control_; }
+    explicit LeafOfWindow(ScreenWindow& window) : window_(&window) {}
 
     bool isValid() const override { return !window_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -62,6 +60,18 @@ class ControlAccessible : public QAccessibleInterface,
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  protected:
+    QPointer<ScreenWindow> window_;
+};
+
+class ControlAccessible : public LeafOfWindow,
+                          public QAccessibleTextInterface,
+                          public QAccessibleActionInterface {
+  public:
+    ControlAccessible(ScreenWindow& window, Control& control) : LeafOfWindow(window), control_(control) {}
+
+    Control& control() const { return control_; }
 
     QString text(QAccessible::Text t) const override {
         if (!window_) return {};
@@ -79,6 +89,17 @@ class ControlAccessible : public QAccessibleInterface,
     QRect rect() const override {
         if (!window_) return {};
         QRect r = window_->windowRectOf(control_);
+        // A text takes the height of its row: reviewed line by line, the row
+        // reads as one line.
+        ReadingBand band = readingBand(control_);
+        if (band.top != control_.top || band.bottom != control_.top + control_.height) {
+            QRect row = window_
+                            ->toWindow(QRectF(0, band.top / kTwipsPerPixel, 1,
+                                              (band.bottom - band.top) / kTwipsPerPixel))
+                            .toAlignedRect();
+            r.setTop(row.top());
+            r.setBottom(row.bottom());
+        }
         return QRect(window_->mapToGlobal(r.topLeft()), r.size());
     }
 
@@ -94,10 +115,15 @@ class ControlAccessible : public QAccessibleInterface,
         state.invisible = !control_.visible;
         // Behind a dialog nothing of the screen takes input.
         state.disabled = !control_.enabled || !screen.enabled;
+        bool focus = window_->accessibility().tracker().focus() == &control_ && window_->isActiveWindow();
         switch (accessibleRole(control_)) {
+            case Role::Button:
+                state.focusable = isClickable(control_);
+                state.focused = focus;
+                break;
             case Role::EditableText:
                 state.focusable = Screen::canTakeFocus(control_);
-                state.focused = screen.focused() == &control_ && window_->isActiveWindow();
+                state.focused = focus;
                 state.editable = !control_.locked;
                 state.readOnly = control_.locked;
                 break;
@@ -159,8 +185,30 @@ class ControlAccessible : public QAccessibleInterface,
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    QPointer<ScreenWindow> window_;
     Control& control_;
+};
+
+// What the screen says without being asked, as a notification of its
+// window: a screen reader speaks a notification when it shows. It is no
+// child of the window, so reviewing the screen never meets it.
+class AnnouncementAccessible : public LeafOfWindow {
+  public:
+    explicit AnnouncementAccessible(ScreenWindow& window) : LeafOfWindow(window) {}
+
+    void setText(const QString& text) { text_ = text; }
+
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+  private:
+    QString text_;
 };
 
 // The window of a screen, or of a dialog over its screen.
@@ -170,12 +218,15 @@ class WindowAccessible : public QAccessibleWidget {
 
     ScreenWindow& screenWindow() const { return *static_cast<ScreenWindow*>(widget()); }
     ScreenAccessibility& controls() const { return screenWindow().accessibility(); }
+    PadAccessibility& pad() const { return screenWindow().padAccessibility(); }
 
     QAccessible::Role role() const override {
         return screenWindow().owner() ? QAccessible::Dialog : QAccessible::Window;
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return screenWindow().windowTitle();
+        if (t == QAccessible::Description)
+            return QString::fromStdString(accessibleDescription(screenWindow().screen()));
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -203,39 +254,43 @@ class WindowAccessible : public QAccessibleWidget {
         return found;
     }
 
-    int childCount() const override { return static_cast<int>(controls().children().size()); }
+    // The screen's controls, then the key pad's keys.
+    int childCount() const override {
+        return static_cast<int>(controls().children().size() + pad().children().size());
+    }
     QAccessibleInterface* child(int index) const override {
         std::vector<Control*> children = controls().children();
-        if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+        int count = static_cast<int>(children.size());
+        if (index >= count) {
+            std::vector<QAccessibleInterface*> keys = pad().children();
+            return index - count < static_cast<int>(keys.size()) ? keys[std::size_t(index - count)] : nullptr;
+        }
+        if (index < 0) return nullptr;
         return controls().interfaceOf(*children[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* iface) const override {
         Control* control = controls().controlOf(iface);
         std::vector<Control*> children = controls().children();
+        if (!control) {
+            int key = pad().indexOf(iface);
+            return key < 0 ? -1 : static_cast<int>(children.size()) + key;
+        }
         auto it = std::find(children.begin(), children.end(), control);
         return control && it != children.end() ? static_cast<int>(it - children.begin()) : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         ScreenWindow& window = screenWindow();
+        if (QAccessibleInterface* key = pad().childAt(QPoint(x, y))) return key;
         QPoint local = window.mapFromGlobal(QPoint(x, y));
         if (!window.contentRect().contains(local)) return nullptr;
         QPointF at = window.twipsAt(local);
-        const std::vector<Control*>& stack = window.screen().controls();
-        // Text boxes lie above labels and pictures, then the stacking order.
-        for (bool boxes : {true, false}) {
-            for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-                Control* c = *it;
-                if ((c->kind() == Kind::TextBox) != boxes || !isAccessible(*c)) continue;
-                if (c->contains(static_cast<int>(at.x()), static_cast<int>(at.y())))
-                    return controls().interfaceOf(*c);
-            }
-        }
-        return nullptr;
+        Control* c = controls().tracker().childAt(static_cast<int>(at.x()), static_cast<int>(at.y()));
+        return c ? controls().interfaceOf(*c) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        Control* box = screenWindow().screen().focused();
-        if (!box || !isAccessible(*box) || !screenWindow().isActiveWindow()) return nullptr;
-        return controls().interfaceOf(*box);
+        Control* c = controls().tracker().focus();
+        if (!c || !screenWindow().isActiveWindow()) return nullptr;
+        return controls().interfaceOf(*c);
     }
 };
 
@@ -255,21 +310,17 @@ void installScreenAccessibility() {
     (void)installed;
 }
 
-ScreenAccessibility::ScreenAccessibility(ScreenWindow& window)
-    : window_(window), order_(window.screen().controls()) {
+ScreenAccessibility::ScreenAccessibility(ScreenWindow& window) : window_(window), tracker_(window.screen()) {
     installScreenAccessibility();
 }
 
 ScreenAccessibility::~ScreenAccessibility() {
     for (const auto& [control, id] : ids_) QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [kind, id] : announcers_) QAccessible::deleteAccessibleInterface(id);
 }
 
 std::vector<Control*> ScreenAccessibility::children() const {
-    std::vector<Control*> found;
-    for (Control* c : order_) {
-        if (isAccessible(*c)) found.push_back(c);
-    }
-    return found;
+    return tracker_.children();
 }
 
 QAccessibleInterface* ScreenAccessibility::interfaceOf(Control& control) {
@@ -285,89 +336,107 @@ Control* ScreenAccessibility::controlOf(const QAccessibleInterface* iface) const
     return control && ids_.count(&control->control()) ? &control->control() : nullptr;
 }
 
-ScreenAccessibility::Seen ScreenAccessibility::look(const Control& control) const {
-    return {.accessible = isAccessible(control),
-            .name = accessibleName(control),
-            .text = shownText(control).toStdString(),
-            .enabled = control.enabled,
-            .locked = control.locked,
-            .caret = control.caret()};
+void ScreenAccessibility::follow() {
+    // The tracker follows the screen also while nobody listens, so that
+    // whoever comes hears the next change, not a screen taken as new.
+    std::vector<AccessibilityEvent> events = tracker_.follow();
+    if (!QAccessible::isActive()) {
+        waiting_.clear();
+        return;
+    }
+    for (const AccessibilityEvent& event : events) report(event);
 }
 
-void ScreenAccessibility::follow() {
-    if (!QAccessible::isActive()) {
-        following_ = false;
-        return;
-    }
-    const Screen& screen = window_.screen();
-    if (!following_) {
-        // What assistive technology finds when it comes is where it starts.
-        following_ = true;
-        for (Control* c : order_) seen_[c] = look(*c);
-        seenCaption_ = screen.caption;
-        seenEnabled_ = screen.enabled;
-        seenFocus_ = screen.focused();
-        return;
-    }
+void ScreenAccessibility::report(const AccessibilityEvent& event) {
+    using K = AccessibilityEvent::Kind;
     QAccessibleInterface* windowIface = QAccessible::queryAccessibleInterface(&window_);
-    if (screen.caption != seenCaption_) {
-        seenCaption_ = screen.caption;
-        report(QAccessibleEvent(windowIface, QAccessible::NameChanged));
-    }
-    bool screenEnabledChanged = screen.enabled != seenEnabled_;
     QAccessible::State disabled;
     disabled.disabled = true;
-    if (screenEnabledChanged) {
-        seenEnabled_ = screen.enabled;
-        report(QAccessibleStateChangeEvent(windowIface, disabled));
-    }
-    for (Control* c : order_) {
-        Seen now = look(*c);
-        Seen& was = seen_[c];
-        if (now.accessible != was.accessible) {
-            QAccessibleInterface* iface = interfaceOf(*c);
-            if (now.accessible) {
-                report(QAccessibleEvent(iface, QAccessible::ObjectCreated));
-                report(QAccessibleEvent(iface, QAccessible::ObjectShow));
-            } else {
-                report(QAccessibleEvent(iface, QAccessible::ObjectHide));
-                report(QAccessibleEvent(iface, QAccessible::ObjectDestroyed));
-            }
-        } else if (now.accessible) {
-            QAccessibleInterface* iface = interfaceOf(*c);
-            if (now.name != was.name) report(QAccessibleEvent(iface, QAccessible::NameChanged));
-            if (now.text != was.text) {
-                report(QAccessibleTextUpdateEvent(iface, 0, QString::fromStdString(was.text),
-                                                  QString::fromStdString(now.text)));
-            } else if (now.caret != was.caret && c == screen.focused()) {
-                report(QAccessibleTextCursorEvent(iface, now.caret));
-            }
-            if (now.enabled != was.enabled || screenEnabledChanged)
-                report(QAccessibleStateChangeEvent(iface, disabled));
-            if (now.locked != was.locked) {
-                QAccessible::State editable;
-                editable.editable = editable.readOnly = true;
-                report(QAccessibleStateChangeEvent(iface, editable));
-            }
+    QAccessibleInterface* iface =
+        event.control && event.kind != K::FocusMoved ? interfaceOf(*event.control) : nullptr;
+    switch (event.kind) {
+        case K::WindowRenamed:
+            ui::qt::report(QAccessibleEvent(windowIface, QAccessible::NameChanged));
+            break;
+        case K::WindowEnabledChanged:
+            ui::qt::report(QAccessibleStateChangeEvent(windowIface, disabled));
+            break;
+        case K::Appeared:
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::ObjectCreated));
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::ObjectShow));
+            break;
+        case K::Went:
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::ObjectHide));
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::ObjectDestroyed));
+            break;
+        case K::Renamed:
+            ui::qt::report(QAccessibleEvent(iface, QAccessible::NameChanged));
+            break;
+        case K::TextChanged:
+            ui::qt::report(QAccessibleTextUpdateEvent(iface, 0, QString::fromStdString(event.before),
+                                                      QString::fromStdString(event.after)));
+            break;
+        case K::CaretMoved:
+            ui::qt::report(QAccessibleTextCursorEvent(iface, event.caret));
+            break;
+        case K::EnabledChanged:
+            ui::qt::report(QAccessibleStateChangeEvent(iface, disabled));
+            break;
+        case K::LockedChanged: {
+            QAccessible::State editable;
+            editable.editable = editable.readOnly = true;
+            ui::qt::report(QAccessibleStateChangeEvent(iface, editable));
+            break;
         }
-        was = std::move(now);
+        case K::FocusMoved:
+            reportFocus();
+            break;
+        case K::Announced:
+            // A screen reader presents a dialog's text itself when the
+            // dialog is activated.
+            if (event.spoken == Spoken::Heading && isDialog(window_.screen())) break;
+            if (window_.isActiveWindow()) {
+                say(event.spoken, event.after);
+            } else {
+                waiting_.emplace_back(event.spoken, event.after);
+            }
+            break;
     }
-    if (screen.focused() != seenFocus_) {
-        seenFocus_ = screen.focused();
-        reportFocus();
+}
+
+void ScreenAccessibility::say(Spoken kind, const std::string& text) {
+    // One notification for each kind of news: a screen reader that reads
+    // the text when it comes to the event, after later news of the same
+    // round, still finds each text in its own.
+    QAccessible::Id& id = announcers_[kind];
+    auto* announcer =
+        id ? static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id)) : nullptr;
+    if (!announcer) {
+        announcer = new AnnouncementAccessible(window_);
+        id = QAccessible::registerAccessibleInterface(announcer);
     }
+    announcer->setText(QString::fromStdString(text));
+    ui::qt::report(QAccessibleEvent(announcer, QAccessible::ObjectShow));
 }
 
 void ScreenAccessibility::windowFocused() {
-    // Qt tells of the window's focus once this returns; the box comes after.
-    QTimer::singleShot(0, &window_, [this] { reportFocus(); });
+    // Qt tells of the window's focus once this returns; the control with
+    // the focus comes after, then what the screen said meanwhile.
+    QTimer::singleShot(0, &window_, [this] {
+        reportFocus();
+        std::vector<std::pair<Spoken, std::string>> waiting;
+        waiting.swap(waiting_);
+        if (QAccessible::isActive()) {
+            for (const auto& [kind, text] : waiting) say(kind, text);
+        }
+    });
 }
 
 void ScreenAccessibility::reportFocus() {
     if (!QAccessible::isActive() || !window_.isActiveWindow()) return;
-    Control* box = window_.screen().focused();
-    if (!box || !isAccessible(*box)) return;
-    report(QAccessibleEvent(interfaceOf(*box), QAccessible::Focus));
+    Control* c = tracker_.focus();
+    if (!c) return;
+    ui::qt::report(QAccessibleEvent(interfaceOf(*c), QAccessible::Focus));
 }
 
 }  // namespace ui::qt

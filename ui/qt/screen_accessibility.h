@@ -3,14 +3,16 @@
 // screen it stands over, and is disabled while its screen is; each control
 // the model describes (ui/accessibility.h) is an accessible object of its own
 // with its role, name, text, states and, for a button, a press. After every
-// round of handlers the window tells what changed: names and texts, controls
-// that appear or go, states, and the focus.
+// round of handlers the window tells what the model's tracker says changed
+// (ui/accessibility_tracker.h), each change as its QAccessible event.
 #pragma once
 
 #include <QAccessible>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "ui/accessibility_tracker.h"
 
 namespace ui {
 class Control;
@@ -27,7 +29,7 @@ class ScreenAccessibility {
     ScreenAccessibility(const ScreenAccessibility&) = delete;
     ScreenAccessibility& operator=(const ScreenAccessibility&) = delete;
 
-    // The controls assistive technology finds now, in the screen's order.
+    // The controls assistive technology finds now, in reading order.
     std::vector<Control*> children() const;
     // The accessible object of a control of this screen, made on first use.
     QAccessibleInterface* interfaceOf(Control& control);
@@ -36,30 +38,22 @@ class ScreenAccessibility {
     // Reports what changed since the last call; nothing while no assistive
     // technology listens.
     void follow();
-    // The window took the keyboard: the box with the focus has it.
+    AccessibilityTracker& tracker() { return tracker_; }
+    // The window took the keyboard: the control with the focus has it.
     void windowFocused();
 
   private:
-    // What was last reported of a control.
-    struct Seen {
-        bool accessible = false;
-        std::string name;
-        std::string text;
-        bool enabled = true;
-        bool locked = false;
-        int caret = 0;
-    };
-    Seen look(const Control& control) const;
     void reportFocus();
+    void report(const AccessibilityEvent& event);
+    // Speaks a text through a notification that shows for a moment.
+    void say(Spoken kind, const std::string& text);
 
     ScreenWindow& window_;
-    std::vector<Control*> order_;  // as the screen was built: stacking changes do not reorder
+    AccessibilityTracker tracker_;
     std::map<const Control*, QAccessible::Id> ids_;
-    std::map<const Control*, Seen> seen_;
-    bool following_ = false;
-    std::string seenCaption_;
-    bool seenEnabled_ = true;
-    const Control* seenFocus_ = nullptr;
+    std::map<Spoken, QAccessible::Id> announcers_;
+    // Said before the window was active: it follows the window's own news.
+    std::vector<std::pair<Spoken, std::string>> waiting_;
 };
 
 // Lets Qt find the accessible object of every screen window.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ui/keyboard_navigation.h"
 #include "ui/look.h"
 #include "ui/qt/resources.h"
 #include "ui/screen.h"
@@ -80,6 +81,9 @@ void paintImage(QPainter& painter, const Control& image) {
     if (image.borderStyle == 1) drawFrame(painter, rect.adjusted(-3, -3, 3, 3), Qt::white);
 }
 
+// Laid over a disc, it gives the disc the look of the bead pictures.
+constexpr const char* kBeadShine = "bead-shine";
+
 void paintShape(QPainter& painter, const Control& shape) {
     QRectF rect = pixelRect(shape).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.save();
@@ -88,18 +92,53 @@ void paintShape(QPainter& painter, const Control& shape) {
     painter.setBrush(colorOf(shape.fillColor));
     if (shape.geometry == Geometry::Circle) {
         double side = std::min(rect.width(), rect.height());
-        painter.drawEllipse(QRectF(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
+        QRectF disc(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        painter.drawEllipse(disc);
+        // The discs are the beads of an abacus: they get the shadow and the
+        // highlight of the bead pictures, so that every abacus looks alike.
+        drawPicture(painter, kBeadShine, disc.adjusted(-0.5, -0.5, 0.5, 0.5));
     } else {
         painter.drawRect(rect);
     }
     painter.restore();
 }
 
+// An upright or level line enlarged by any scale is drawn a whole number of
+// device pixels wide, its edges on pixel boundaries: the rods of an abacus
+// then come out alike, where a fraction of a pixel would make one 2 and the
+// next 3 pixels wide. Square ends close the corners where two lines meet.
 void paintLine(QPainter& painter, const Control& line) {
+    QLineF l(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel, line.x2 / kTwipsPerPixel,
+             line.y2 / kTwipsPerPixel);
+    double width = line.borderWidth;
     painter.save();
-    painter.setPen(QPen(colorOf(line.borderColor), line.borderWidth, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QLineF(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel, line.x2 / kTwipsPerPixel,
-                            line.y2 / kTwipsPerPixel));
+    painter.setRenderHint(QPainter::Antialiasing);
+    // From the line's pixels to the device's, a high-density screen included.
+    QTransform t = painter.deviceTransform();
+    bool upright = l.x1() == l.x2(), level = l.y1() == l.y2();
+    if (t.type() <= QTransform::TxScale && (upright || level) && t.map(l).length() >= 1) {
+        double across = upright ? t.m11() : t.m22();
+        double pixels = std::max(1.0, std::round(width * across));
+        auto snapped = [&](double centre) { return std::round(centre - pixels / 2) + pixels / 2; };
+        QLineF d = t.map(l);
+        if (upright) {
+            double x = snapped(d.x1());
+            d = QLineF(x, std::round(d.y1()), x, std::round(d.y2()));
+        } else {
+            double y = snapped(d.y1());
+            d = QLineF(std::round(d.x1()), y, std::round(d.x2()), y);
+        }
+        // Drawn in device pixels; the ends reach half the width past the end
+        // points, in whole pixels too.
+        painter.setWorldTransform(t.inverted() * painter.worldTransform());
+        painter.setPen(QPen(colorOf(line.borderColor), pixels, Qt::SolidLine, Qt::FlatCap));
+        double half = std::round(pixels / 2);
+        QPointF along = (d.p2() - d.p1()) / d.length() * half;
+        painter.drawLine(QLineF(d.p1() - along, d.p2() + along));
+    } else {
+        painter.setPen(QPen(colorOf(line.borderColor), width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(l);
+    }
     painter.restore();
 }
 
@@ -111,6 +150,22 @@ QRectF pixelRect(const Control& c) {
 
 QRectF caretRect(const Control& box) {
     return qRect(ui::caretBar(box));
+}
+
+// The control the keyboard highlights: a thick yellow frame with a dark
+// edge, which reads on the green board and on the light menus alike.
+static void paintHighlight(QPainter& painter, const Screen& screen) {
+    const Control* c = highlighted(screen);
+    if (!c) return;
+    QRectF r = pixelRect(*c).adjusted(-3, -3, 3, 3);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x10, 0x18, 0x18), 6));
+    painter.drawRect(r);
+    painter.setPen(QPen(QColor(0xff, 0xd8, 0x00), 3));
+    painter.drawRect(r);
+    painter.restore();
 }
 
 void paintScreen(QPainter& painter, const Screen& screen, bool caretOn) {
@@ -145,6 +200,7 @@ void paintScreen(QPainter& painter, const Screen& screen, bool caretOn) {
     for (const Control* c : screen.controls()) {
         if (c->visible && c->kind() == Kind::TextBox) paintTextBox(painter, *c, caretOn);
     }
+    paintHighlight(painter, screen);
 }
 
 }  // namespace ui::qt

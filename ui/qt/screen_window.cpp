@@ -14,6 +14,8 @@
 #include <cmath>
 
 #include "ui/qt/caret_timer.h"
+#include "ui/qt/pad_accessibility.h"
+#include "ui/qt/pad_painter.h"
 #include "ui/qt/qt_keys.h"
 #include "ui/qt/resources.h"
 #include "ui/qt/screen_accessibility.h"
@@ -84,16 +86,37 @@ ScreenWindow::ScreenWindow(ScreenRegistry& registry, Screen& screen)
     setAttribute(Qt::WA_AcceptTouchEvents);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    // Never smaller than the screen; larger, maximised or full screen, the
-    // screen is enlarged to fill it.
-    setMinimumSize(designSize_);
-    resize(designSize_);
+    // Never smaller than the screen with its key pad's button beside it;
+    // larger, maximised or full screen, the screen is enlarged to fill it.
+    setMinimumSize(normalSize());
+    resize(normalSize());
+    input_.onPadChanged = [this] {
+        // A window at its normal size grows to hold the pad, and shrinks
+        // back when it goes; an enlarged one makes room inside.
+        if (!owner_ && !isMaximized() && !isFullScreen()) {
+            setMinimumSize(normalSize());
+            SizeF followed = input_.viewport().window();
+            if (followed == input_.normalWindow()) resize(normalSize());
+        }
+        update();
+        padAccessibility_->follow();
+        if (onScaleChanged && scale() != lastScale_) {
+            lastScale_ = scale();
+            onScaleChanged();
+        }
+    };
     setObjectName(QString::fromStdString(screen.formName()));
     accessibility_ = std::make_unique<ScreenAccessibility>(*this);
+    padAccessibility_ = std::make_unique<PadAccessibility>(*this);
     refresh();
 }
 
 ScreenWindow::~ScreenWindow() = default;
+
+QSize ScreenWindow::normalSize() const {
+    SizeF normal = input_.normalWindow();
+    return QSize(static_cast<int>(normal.width), static_cast<int>(normal.height));
+}
 
 double ScreenWindow::scale() const {
     return input_.viewport().scale();
@@ -127,6 +150,7 @@ void ScreenWindow::refresh() {
     if (lastPosition_.x() >= 0) updatePointer(lastPosition_);
     update();
     accessibility_->follow();
+    padAccessibility_->follow();
 }
 
 void ScreenWindow::closeFromModel() {
@@ -219,11 +243,14 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
     painter.scale(scale(), scale());
     painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(designSize_)));
     paintScreen(painter, screen_, caret_->on());
+    painter.resetTransform();
+    painter.setClipping(false);
+    paintPad(painter, input_.pad(), input_.padKeyHeld());
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    input_.viewport().resize({double(width()), double(height())});
+    input_.resize({double(width()), double(height())});
     if (scale() != lastScale_) {
         lastScale_ = scale();
         if (onScaleChanged) onScaleChanged();
@@ -233,6 +260,8 @@ void ScreenWindow::resizeEvent(QResizeEvent* event) {
 void ScreenWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && onWindowStateChanged) onWindowStateChanged();
+    // The window is active only now: assistive technology hears of its focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) accessibility_->windowFocused();
 }
 
 void ScreenWindow::focusInEvent(QFocusEvent* event) {
@@ -250,6 +279,7 @@ void ScreenWindow::mouseMoveEvent(QMouseEvent* event) {
 void ScreenWindow::mousePressEvent(QMouseEvent* event) {
     input_.pointerDown(pointOf(event->position()), buttonOf(event->button()),
                        shiftStateFor(event->modifiers()));
+    update();
 }
 
 void ScreenWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -260,6 +290,7 @@ void ScreenWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 void ScreenWindow::mouseReleaseEvent(QMouseEvent* event) {
     input_.pointerUp(pointOf(event->position()), buttonOf(event->button()),
                      shiftStateFor(event->modifiers()));
+    update();
     lastPosition_ = event->position();
     updatePointer(event->position());
 }
@@ -289,6 +320,7 @@ void ScreenWindow::touch(QTouchEvent* event) {
         }
     }
     if (event->type() == QEvent::TouchEnd) input_.touchesEnded(shift);
+    update();
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {

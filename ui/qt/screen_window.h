@@ -19,6 +19,7 @@ class QTouchEvent;
 namespace ui::qt {
 
 class CaretTimer;
+class PadAccessibility;
 class ScreenAccessibility;
 
 class ScreenWindow : public QWidget {
@@ -42,6 +43,9 @@ class ScreenWindow : public QWidget {
     WindowInput& input() { return input_; }
     // The screen's client area in pixels at 100 %.
     QSize designSize() const { return designSize_; }
+    // The window neither maximised nor full screen: the screen, and beside
+    // it the key pad or its button.
+    QSize normalSize() const;
     // How much the screen is enlarged in the window, and where it stands.
     double scale() const;
     QRectF contentRect() const;
@@ -53,6 +57,7 @@ class ScreenWindow : public QWidget {
     QRectF toWindow(const QRectF& pixels) const;
     QRect windowRectOf(const Control& control) const;
     ScreenAccessibility& accessibility() const { return *accessibility_; }
+    PadAccessibility& padAccessibility() const { return *padAccessibility_; }
 
     // The window manager or F11 changed the window's state (maximised, full
     // screen, normal), or its size changed the scale.
@@ -99,6 +104,7 @@ class ScreenWindow : public QWidget {
     QTimer heldReleaseTimer_;
     double lastScale_ = 1.0;
     std::unique_ptr<ScreenAccessibility> accessibility_;
+    std::unique_ptr<PadAccessibility> padAccessibility_;
 };
 
 }  // namespace ui::qt

@@ -130,4 +130,29 @@ TEST(Painting, AHaloLiesUnderAColourThatWouldNotReadOnTheBoard) {
     EXPECT_GT(darkPixels(0xff0000), darkPixels(0xffffff) + 100);
 }
 
+TEST(Painting, TheBlackWordsWrittenByTheScreenKeepTheirColourInALightHalo) {
+    ui::Driver d;
+    layout_test::withScreen(d, "Form16", [&](ui::Screen& screen) {
+        ui::ScreenActions child = d.on(screen);
+        child.click("Text1");
+        child.type("454");
+        child.click("Image1");
+        const ui::Control& words = *screen.control("Label1");
+        ASSERT_EQ(words.caption, "QUATTROCENTOCINQUANTAQUATTRO");
+        ASSERT_EQ(words.foreColor, 0x000000u);
+        QImage image = paint(screen);
+        QRect r = ui::qt::pixelRect(words).toRect();
+        int black = 0, halo = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                QColor pixel(image.pixel(x, y));
+                black += pixel == Qt::black;
+                halo += pixel.lightness() > 230;
+            }
+        }
+        EXPECT_GT(black, 500);
+        EXPECT_GT(halo, 200);
+    });
+}
+
 }  // namespace

@@ -1,0 +1,128 @@
+#include "ui/qt/pad_accessibility.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <optional>
+
+#include "ui/qt/screen_window.h"
+
+namespace ui::qt {
+
+namespace {
+
+std::optional<PadKey> shownKey(ScreenWindow& window, const std::string& code) {
+    for (const PadKey& key : window.input().pad().layout()) {
+        if (key.code == code) return key;
+    }
+    return std::nullopt;
+}
+
+class PadKeyAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    PadKeyAccessible(ScreenWindow& window, std::string code) : window_(&window), code_(std::move(code)) {}
+
+    bool isValid() const override { return !window_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        std::optional<PadKey> key = current();
+        if (!key || t != QAccessible::Name) return {};
+        return QString::fromUtf8(key->name.data(), static_cast<qsizetype>(key->name.size()));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        std::optional<PadKey> key = current();
+        if (!key) return {};
+        QRect r = QRectF(key->place.x, key->place.y, key->place.width, key->place.height).toAlignedRect();
+        return QRect(window_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!current()) {
+            state.invisible = true;
+            return state;
+        }
+        // Behind a dialog the screen takes no key.
+        state.disabled = !window_->screen().enabled;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        std::optional<PadKey> key = current();
+        if (!key || name != pressAction()) return;
+        window_->input().padKeyDown(*key);
+        window_->input().padKeyUp();
+        window_->update();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    std::optional<PadKey> current() const {
+        if (!window_) return std::nullopt;
+        return shownKey(*window_, code_);
+    }
+
+    QPointer<ScreenWindow> window_;
+    std::string code_;
+};
+
+}  // namespace
+
+PadAccessibility::PadAccessibility(ScreenWindow& window) : window_(window) {}
+
+PadAccessibility::~PadAccessibility() {
+    for (const auto& [code, id] : ids_) QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* PadAccessibility::interfaceOf(const std::string& code) {
+    auto it = ids_.find(code);
+    if (it != ids_.end()) return QAccessible::accessibleInterface(it->second);
+    auto* iface = new PadKeyAccessible(window_, code);
+    ids_[code] = QAccessible::registerAccessibleInterface(iface);
+    return iface;
+}
+
+std::vector<QAccessibleInterface*> PadAccessibility::children() {
+    std::vector<QAccessibleInterface*> found;
+    for (const PadKey& key : window_.input().pad().layout())
+        found.push_back(interfaceOf(std::string(key.code)));
+    return found;
+}
+
+int PadAccessibility::indexOf(const QAccessibleInterface* iface) {
+    std::vector<QAccessibleInterface*> all = children();
+    auto it = std::find(all.begin(), all.end(), iface);
+    return it == all.end() ? -1 : static_cast<int>(it - all.begin());
+}
+
+QAccessibleInterface* PadAccessibility::childAt(QPoint global) {
+    std::optional<PadKey> key = window_.input().pad().keyAt(
+        {double(window_.mapFromGlobal(global).x()), double(window_.mapFromGlobal(global).y())});
+    return key ? interfaceOf(std::string(key->code)) : nullptr;
+}
+
+void PadAccessibility::follow() {
+    std::vector<std::string> shown;
+    for (const PadKey& key : window_.input().pad().layout()) shown.emplace_back(key.code);
+    if (shown == seen_) return;
+    seen_ = std::move(shown);
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(&window_, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace ui::qt
