@@ -195,7 +195,7 @@ std::vector<WebHost::Shown> WebHost::shown() {
             const Viewport& ownerView = below.input->viewport();
             RectF ownerWindow = below.place;
             RectF place = Viewport::dialogPlace(dialog.viewport(), ownerWindow, ownerView.scale());
-            dialog.viewport().resize({place.width, place.height});
+            dialog.resize({place.width, place.height});
             screens.push_back({s, &dialog, place});
             break;
         }
@@ -213,6 +213,8 @@ const WebHost::Shown* WebHost::shownAt(const std::vector<Shown>& screens, PointF
 void WebHost::screenLoaded(Screen& screen) {
     auto input = std::make_unique<WindowInput>(registry_, screen);
     input->caret().onRestart = [this](bool) { scheduleRepaint(); };
+    // The key pad beside the screen shows or hides: the page makes room.
+    input->onPadChanged = [this] { layout(); };
     inputs_[&screen] = std::move(input);
     layout();
 }
@@ -269,11 +271,12 @@ void WebHost::layout() {
     fullScreen_ = !element.isNull() && !element.isUndefined();
     for (auto& [screen, input] : inputs_) {
         if (registry_.ownerOf(*screen)) continue;
-        SizeF window = input->viewport().designSize();
+        // The screen, and beside it its key pad or the pad's button.
+        SizeF window = input->normalWindow();
         if (fullScreen_) {
             window = {val::global("innerWidth").as<double>(), val::global("innerHeight").as<double>()};
         }
-        input->viewport().resize(window);
+        input->resize(window);
     }
     std::vector<Shown> screens = shown();
     if (!screens.empty()) {
@@ -335,6 +338,7 @@ void WebHost::paint() {
         context.call<void>("scale", scale, scale);
         painter.paintScreen(*s.screen, s.input->caret().on());
         context.call<void>("restore");
+        if (&s == &screens.front()) painter.paintPad(s.input->pad(), s.input->padKeyHeld());
     }
 }
 

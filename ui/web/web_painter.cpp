@@ -172,4 +172,81 @@ void Painter::paintScreen(const Screen& screen, bool caretOn) {
     context_.call<void>("restore");
 }
 
+namespace {
+
+void roundedRect(val& context, const RectF& r, double round) {
+    context.call<void>("beginPath");
+    context.call<void>("moveTo", r.x + round, r.y);
+    context.call<void>("arcTo", r.right(), r.y, r.right(), r.bottom(), round);
+    context.call<void>("arcTo", r.right(), r.bottom(), r.x, r.bottom(), round);
+    context.call<void>("arcTo", r.x, r.bottom(), r.x, r.y, round);
+    context.call<void>("arcTo", r.x, r.y, r.right(), r.y, round);
+    context.call<void>("closePath");
+}
+
+}  // namespace
+
+void Painter::paintPad(const KeyPad& pad, const std::optional<PadKey>& held) {
+    std::optional<RectF> button = pad.button();
+    if (!button) return;
+    context_.call<void>("save");
+    // The button: a small keyboard, lit while the pad shows.
+    RectF b{button->x + 1, button->y + 1, button->width - 2, button->height - 2};
+    roundedRect(context_, b, b.width / 8);
+    context_.set("fillStyle", cssColor(pad.shown() ? 0x2f6fc0 : 0x4a4a4a));
+    context_.call<void>("fill");
+    context_.set("strokeStyle", cssColor(0xd0d0d0));
+    context_.set("lineWidth", std::max(1.0, b.width / 32));
+    context_.call<void>("stroke");
+    double bw = b.width * 0.64, bh = b.height * 0.42;
+    RectF board{b.centre().x - bw / 2, b.centre().y - bh / 2, bw, bh};
+    context_.set("fillStyle", cssColor(kWhite));
+    double cellW = board.width / 5, cellH = board.height / 4;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            context_.call<void>("fillRect", board.x + cellW * (0.6 + column),
+                                board.y + cellH * (0.6 + row * 1.1), cellW * 0.6, cellH * 0.6);
+        }
+    }
+    context_.call<void>("fillRect", board.x + cellW * 1.6, board.y + cellH * 2.8, cellW * 1.8, cellH * 0.5);
+    context_.set("strokeStyle", cssColor(kWhite));
+    context_.set("lineWidth", std::max(1.0, b.width / 40));
+    roundedRect(context_, board, board.height / 8);
+    context_.call<void>("stroke");
+    // The keys.
+    for (const PadKey& key : pad.layout()) {
+        const RectF& r = key.place;
+        roundedRect(context_, {r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1}, r.width / 8);
+        context_.set("fillStyle", cssColor(held && held->code == key.code ? 0xb0c8e8 : 0xf2f2ea));
+        context_.call<void>("fill");
+        context_.set("strokeStyle", cssColor(0x909088));
+        context_.set("lineWidth", std::max(1.0, r.width / 48));
+        context_.call<void>("stroke");
+        PointF c = r.centre();
+        context_.set("fillStyle", cssColor(0x202020));
+        if (key.label.empty()) {
+            // Backspace: an arrow pointing left, as on the keyboard.
+            double w = r.width, h = r.height;
+            context_.call<void>("beginPath");
+            context_.call<void>("moveTo", c.x - w * 0.30, c.y);
+            context_.call<void>("lineTo", c.x - w * 0.08, c.y - h * 0.18);
+            context_.call<void>("lineTo", c.x - w * 0.08, c.y - h * 0.07);
+            context_.call<void>("lineTo", c.x + w * 0.28, c.y - h * 0.07);
+            context_.call<void>("lineTo", c.x + w * 0.28, c.y + h * 0.07);
+            context_.call<void>("lineTo", c.x - w * 0.08, c.y + h * 0.07);
+            context_.call<void>("lineTo", c.x - w * 0.08, c.y + h * 0.18);
+            context_.call<void>("closePath");
+            context_.call<void>("fill");
+        } else {
+            // Half the key high, centred by its ink.
+            Font font{"MS Sans Serif", r.height * 0.5 * 0.75, true};
+            std::string label(key.label);
+            PointF ink = inkRect(fontFor(font), label).centre();
+            useFont(font);
+            context_.call<void>("fillText", label, c.x - ink.x, c.y - ink.y);
+        }
+    }
+    context_.call<void>("restore");
+}
+
 }  // namespace ui::web

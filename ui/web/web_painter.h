@@ -5,9 +5,11 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "ui/geometry.h"
+#include "ui/key_pad.h"
 #include "ui/values.h"
 
 namespace ui {
@@ -24,6 +26,9 @@ class Painter {
     // The screen at 100 %, from the context's current origin; caretOn: the
     // blinking caret of the focused box is in its visible phase.
     void paintScreen(const Screen& screen, bool caretOn);
+    // The key pad beside the screen, in window pixels: its button, and its
+    // keys while it shows, the one held down lit.
+    void paintPad(const KeyPad& pad, const std::optional<PadKey>& held);
 
   private:
     void useFont(const Font& font);
