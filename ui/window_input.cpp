@@ -177,6 +177,10 @@ void WindowInput::pointerDown(PointF at, int button, int shift, bool doubleClick
     }
     inputWhileDisabled();
     caret_.restart();
+    pressScreen(at, button, shift, doubleClick);
+}
+
+void WindowInput::pressScreen(PointF at, int button, int shift, bool doubleClick) {
     if (!viewport_.onScreen(at)) {
         registry_.mouseDown(screen_, kOffScreen, kOffScreen, button, shift, doubleClick);
         return;
@@ -219,12 +223,7 @@ void WindowInput::touchBegin(int id, PointF at, double timeMs, int shift) {
     bool doubleTap = lastTap_ && timeMs - lastTap_->timeMs <= doubleTapInterval_ &&
                      std::hypot(at.x - lastTap_->at.x, at.y - lastTap_->at.y) <= doubleTapDistance_;
     lastTap_.reset();
-    if (!viewport_.onScreen(at)) {
-        registry_.mouseDown(screen_, kOffScreen, kOffScreen, kLeftButton, shift, doubleTap);
-        return;
-    }
-    PointF t = viewport_.twipsAt(at);
-    registry_.mouseDown(screen_, twips(t.x), twips(t.y), kLeftButton, shift, doubleTap);
+    pressScreen(at, kLeftButton, shift, doubleTap);
 }
 
 void WindowInput::touchMove(int id, PointF at, int shift) {

@@ -137,6 +137,9 @@ class WindowInput {
 
     // Input is about to reach the model: a held-back release goes first.
     void beforeInput();
+    // A press at a window point: in the frame around the screen it reaches
+    // nothing.
+    void pressScreen(PointF at, int button, int shift, bool doubleClick);
     // Input on a screen disabled behind its dialog brings the dialog forward.
     void inputWhileDisabled();
     // The live control under a window point, none in the frame.
