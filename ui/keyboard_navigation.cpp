@@ -1,5 +1,7 @@
 #include "ui/keyboard_navigation.h"
 
+#include "ui/text_layout.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -147,6 +149,14 @@ bool handlesKeyDown(Screen& screen, int keyCode, int shift) {
 
 bool handlesKeyUp(Screen&, int keyCode, int) {
     return ownKeysDown().erase(keyCode) > 0 || keyCode == key::kF6;
+}
+
+std::optional<HighlightLook> highlightLook(const Screen& screen) {
+    const Control* c = highlighted(screen);
+    if (!c) return std::nullopt;
+    HighlightLook look;
+    look.frame = controlRect(*c).adjusted(-3, -3, 3, 3);
+    return look;
 }
 
 }  // namespace ui

@@ -12,6 +12,11 @@
 // The highlighted control is the screen reader's focus.
 #pragma once
 
+#include <optional>
+
+#include "ui/geometry.h"
+#include "ui/values.h"
+
 namespace ui {
 
 class Control;
@@ -35,6 +40,17 @@ void screenLoaded(Screen& screen);
 
 // The control the keyboard highlights on the screen, if any is found now.
 Control* highlighted(const Screen& screen);
+// How every binding draws the highlight: a thick yellow frame with a dark
+// edge round the control, which reads on the green board and on the light
+// menus alike; the edge first, the yellow over it.
+struct HighlightLook {
+    RectF frame;  // pixels at 100 %
+    Color edge = 0x101818;
+    double edgeWidth = 6;
+    Color colour = 0xffd800;
+    double width = 3;
+};
+std::optional<HighlightLook> highlightLook(const Screen& screen);
 // The controls the highlight visits, in reading order.
 bool isClickable(const Control& control);
 

@@ -152,18 +152,16 @@ QRectF caretRect(const Control& box) {
     return qRect(ui::caretBar(box));
 }
 
-// The control the keyboard highlights: a thick yellow frame with a dark
-// edge, which reads on the green board and on the light menus alike.
 static void paintHighlight(QPainter& painter, const Screen& screen) {
-    const Control* c = highlighted(screen);
-    if (!c) return;
-    QRectF r = pixelRect(*c).adjusted(-3, -3, 3, 3);
+    std::optional<HighlightLook> look = highlightLook(screen);
+    if (!look) return;
+    QRectF r(look->frame.x, look->frame.y, look->frame.width, look->frame.height);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x10, 0x18, 0x18), 6));
+    painter.setPen(QPen(colorOf(look->edge), look->edgeWidth));
     painter.drawRect(r);
-    painter.setPen(QPen(QColor(0xff, 0xd8, 0x00), 3));
+    painter.setPen(QPen(colorOf(look->colour), look->width));
     painter.drawRect(r);
     painter.restore();
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "ui/keyboard_navigation.h"
 #include "ui/look.h"
 #include "ui/screen.h"
 #include "ui/text_layout.h"
@@ -168,6 +169,15 @@ void Painter::paintScreen(const Screen& screen, bool caretOn) {
     }
     for (const Control* c : screen.controls()) {
         if (c->visible && c->kind() == Kind::TextBox) paintTextBox(*c, caretOn);
+    }
+    if (std::optional<HighlightLook> look = highlightLook(screen)) {
+        const RectF& r = look->frame;
+        for (auto [colour, width] :
+             {std::pair{look->edge, look->edgeWidth}, std::pair{look->colour, look->width}}) {
+            context_.set("strokeStyle", cssColor(colour));
+            context_.set("lineWidth", width);
+            context_.call<void>("strokeRect", r.x, r.y, r.width, r.height);
+        }
     }
     context_.call<void>("restore");
 }
