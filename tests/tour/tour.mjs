@@ -131,7 +131,8 @@ export class Tour {
                 const box = Tour.controls(snap, { role: 'textbox', name: boxName })[0];
                 assert.ok(box, `no box "${boxName}"`);
                 const above = digits.filter((t) => within(centre(t.box).x, box.box) && centre(t.box).y < box.box.y);
-                assert.equal(above.length, 2, `two digits above "${boxName}"`);
+                // A number below ten leaves its tens blank.
+                assert.ok(above.length >= 1 && above.length <= 2, `digits above "${boxName}": ${above.length}`);
                 return above.reduce((sum, t) => sum + Number(t.text), 0);
             };
             const sum = 10 * column('decine') + column('unità');
@@ -145,12 +146,10 @@ export class Tour {
             this.solution = { number: WORDS.get(shown[0].text.trim()) };
         } else if (kind === 'abacus') {
             // A digit under each rod, none under a rod the number leaves empty.
-            const rods = { units: 'asta delle unità', tens: 'asta delle decine', hundreds: 'asta delle centinaia' };
             this.solution = {};
-            for (const [place, rodName] of Object.entries(rods)) {
-                const rod = Tour.controls(snap, { role: 'image', name: rodName })[0];
-                assert.ok(rod, `no ${rodName}`);
-                const under = digits.find((t) => within(centre(rod.box).x, t.box) && t.box.y >= rod.box.y + rod.box.height - 2);
+            for (const place of ['units', 'tens', 'hundreds']) {
+                const rod = Tour.rod(snap, place);
+                const under = digits.find((t) => within(rod.x, t.box) && centre(t.box).y > rod.bottom);
                 this.solution[place] = under ? Number(under.text) : 0;
             }
         } else {
@@ -159,19 +158,34 @@ export class Tour {
         this.log(`    ${kind}: ${JSON.stringify(this.solution)}`);
     }
 
+    // Where a rod of the abacus stands: its middle, its bottom, its top if
+    // known. A rod seen as no more than a line with no place is found by
+    // the letter of its place written under it.
+    static rod(snap, place) {
+        const names = { units: ['asta delle unità', 'u'], tens: ['asta delle decine', 'da'], hundreds: ['asta delle centinaia', 'h'] };
+        const [rodName, letter] = names[place];
+        const rod = Tour.controls(snap, { role: 'image', name: rodName })[0];
+        assert.ok(rod, `no ${rodName}`);
+        if (rod.box) return { x: centre(rod.box).x, top: rod.box.y, bottom: rod.box.y + rod.box.height - 2 };
+        const label = Tour.controls(snap, { role: 'text', name: letter })[0];
+        assert.ok(label, `no place of the ${rodName}`);
+        return { x: centre(label.box).x, top: null, bottom: label.box.y };
+    }
+
     // Beads of one colour dragged, one by one, onto their rod, above those on it.
-    async build(bead, rodName, count) {
+    async build(bead, place, count) {
+        const onRod = (s, rod) => Tour.controls(s, { role: 'image', name: bead })
+            .filter((b) => Math.abs(centre(b.box).x - rod.x) < b.box.width);
         for (let i = 0; i < count; ++i) {
             const snap = await this.adapter.snapshot();
-            const rod = Tour.controls(snap, { role: 'image', name: rodName })[0];
-            const rodX = centre(rod.box).x;
+            const rod = Tour.rod(snap, place);
             const free = Tour.controls(snap, { role: 'image', name: bead })
-                .find((b) => Math.abs(centre(b.box).x - rodX) >= b.box.width);
+                .find((b) => Math.abs(centre(b.box).x - rod.x) >= b.box.width);
             assert.ok(free, `no ${bead} left`);
-            await this.adapter.drag(centre(free.box), { x: rodX, y: rod.box.y + 10 });
-            await this.until(`the ${bead} did not reach its rod`, (s) =>
-                Tour.controls(s, { role: 'image', name: bead })
-                    .filter((b) => Math.abs(centre(b.box).x - rodX) < b.box.width).length > i);
+            const stack = Math.min(rod.bottom, ...onRod(snap, rod).map((b) => b.box.y));
+            const y = rod.top !== null ? rod.top + 10 : stack - free.box.height;
+            await this.adapter.drag(centre(free.box), { x: rod.x, y });
+            await this.until(`the ${bead} did not reach its rod`, (s) => onRod(s, rod).length > i);
         }
     }
 
@@ -192,9 +206,9 @@ export class Tour {
             await this.adapter.type(give('number'));
         } else if (kind === 'abacus') {
             const { units, tens, hundreds } = this.solution;
-            await this.build('pallina blu delle unità', 'asta delle unità', right ? units : (units === 9 ? 8 : units + 1));
-            await this.build('pallina rossa delle decine', 'asta delle decine', tens);
-            await this.build('pallina verde delle centinaia', 'asta delle centinaia', hundreds);
+            await this.build('pallina blu delle unità', 'units', right ? units : (units === 9 ? 8 : units + 1));
+            await this.build('pallina rossa delle decine', 'tens', tens);
+            await this.build('pallina verde delle centinaia', 'hundreds', hundreds);
             await this.press('button', 'CONTROLLO');
         }
     }
