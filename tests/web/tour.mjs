@@ -261,7 +261,11 @@ async function webkit() {
         async find(role, name) {
             const named = await driver.findElements(By.css(`[aria-label=${JSON.stringify(name)}]`));
             for (const e of named.length ? named : await driver.findElements(By.css('button'))) {
-                if ((await e.getAriaRole()) === ARIA[role] && (await e.getAccessibleName()) === name) return true;
+                try {
+                    if ((await e.getAriaRole()) === ARIA[role] && (await e.getAccessibleName()) === name) return true;
+                } catch {
+                    // The driver computes nothing for an element the page hides.
+                }
             }
             return false;
         },
