@@ -89,10 +89,17 @@ export class Tour {
         assert.fail(`${what}; shown:\n  ${shown}`);
     }
 
-    // An enabled control of a window that takes input, waited for.
+    // An enabled control of a window that takes input, waited for until it
+    // stands still: a key may make room on the screen, and the child aims
+    // where the control has come to rest.
     async control(role, name, window) {
-        return this.until(`no ${role} "${name}"${window ? ` in "${window}"` : ''}`, (snap) =>
-            Tour.controls(snap, { role, name, window }).find((c) => !c.disabled));
+        let last;
+        return this.until(`no ${role} "${name}"${window ? ` in "${window}"` : ''}`, (snap) => {
+            const c = Tour.controls(snap, { role, name, window }).find((c) => !c.disabled);
+            const still = c && last && JSON.stringify(c.box) === JSON.stringify(last.box);
+            last = c;
+            return still && c;
+        });
     }
 
     async press(role, name, window) {

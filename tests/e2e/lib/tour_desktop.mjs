@@ -29,9 +29,13 @@ function ended() {
     }
 }
 
-// Keys go to the window under the pointer, where the child last clicked.
-function focusUnderPointer() {
-    const window = /WINDOW=(\d+)/.exec(run('xdotool', 'getmouselocation', '--shell'))[1];
+// Keys go to the window in front, a dialog before its screen, as the last
+// look at the screen found it.
+let front = null;
+function focusFront() {
+    if (!front) return;
+    const pattern = '^' + front.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&') + '$';
+    const window = run('xdotool', 'search', '--onlyvisible', '--name', pattern).split('\n').pop();
     try {
         run('xdotool', 'windowfocus', '--sync', window);
     } catch {
@@ -47,7 +51,10 @@ const adapter = {
         if (ended()) return { ended: true, windows: [] };
         const answer = new Promise((resolve) => waiting.push(resolve));
         agent.stdin.write('snapshot\n');
-        return { ended: false, ...(await answer) };
+        const snap = { ended: false, ...(await answer) };
+        const open = snap.windows.filter((w) => !w.disabled);
+        front = (open.find((w) => w.role === 'dialog') ?? open[0])?.name ?? front;
+        return snap;
     },
     async click(x, y) {
         run('xdotool', 'mousemove', String(Math.round(x)), String(Math.round(y)));
@@ -68,7 +75,8 @@ const adapter = {
         await sleep(100);
     },
     async type(text) {
-        focusUnderPointer();
+        focusFront();
+        await sleep(50);
         run('xdotool', 'type', '--delay', '40', text);
         await sleep(100);
     },
@@ -77,7 +85,8 @@ const adapter = {
     async french(digits) {
         const shift = codeOf('Shift_L');
         const codes = [...digits].map((d) => codeOf(d));
-        focusUnderPointer();
+        focusFront();
+        await sleep(50);
         run('setxkbmap', 'fr');
         try {
             for (const code of codes) {
@@ -91,7 +100,8 @@ const adapter = {
     // Repeats as an X server sends them without detectable auto-repeat: a
     // release and a press together.
     async hold(key, repeats) {
-        focusUnderPointer();
+        focusFront();
+        await sleep(50);
         xtool('hold', codeOf(key), String(repeats), '33');
         await sleep(100);
     },
