@@ -9,6 +9,7 @@
 //                     click and drag take
 //   click(x, y)       a press of the mouse's left button there
 //   drag(from, to)    the button pressed at one point, moved, let go at another
+//   touchDrag(from, to)  the same with a finger
 //   type(text)        keys, one a character
 //   french(digits)    digits as a French keyboard sends them: Shift held
 //   hold(key, n)      a key held down while it repeats n times, then let go
@@ -180,7 +181,7 @@ export class Tour {
     }
 
     // Beads of one colour dragged, one by one, onto their rod, above those on it.
-    async build(bead, place, count) {
+    async build(bead, place, count, finger) {
         const onRod = (s, rod) => Tour.controls(s, { role: 'image', name: bead })
             .filter((b) => Math.abs(centre(b.box).x - rod.x) < b.box.width);
         for (let i = 0; i < count; ++i) {
@@ -191,12 +192,12 @@ export class Tour {
             assert.ok(free, `no ${bead} left`);
             const stack = Math.min(rod.bottom, ...onRod(snap, rod).map((b) => b.box.y));
             const y = rod.top !== null ? rod.top + 10 : stack - free.box.height;
-            await this.adapter.drag(centre(free.box), { x: rod.x, y });
+            await this.adapter[finger ? 'touchDrag' : 'drag'](centre(free.box), { x: rod.x, y });
             await this.until(`the ${bead} did not reach its rod`, (s) => onRod(s, rod).length > i);
         }
     }
 
-    async answer(kind, right) {
+    async answer(kind, right, finger) {
         await this.solve(kind);
         const give = (key) => this.fill(right ? `{${key}}` : `{other ${key}}`);
         if (kind === 'column addition') {
@@ -213,9 +214,9 @@ export class Tour {
             await this.adapter.type(give('number'));
         } else if (kind === 'abacus') {
             const { units, tens, hundreds } = this.solution;
-            await this.build('pallina blu delle unità', 'units', right ? units : (units === 9 ? 8 : units + 1));
-            await this.build('pallina rossa delle decine', 'tens', tens);
-            await this.build('pallina verde delle centinaia', 'hundreds', hundreds);
+            await this.build('pallina blu delle unità', 'units', right ? units : (units === 9 ? 8 : units + 1), finger);
+            await this.build('pallina rossa delle decine', 'tens', tens, finger);
+            await this.build('pallina verde delle centinaia', 'hundreds', hundreds, finger);
             await this.press('button', 'CONTROLLO');
         }
     }
@@ -267,7 +268,7 @@ export class Tour {
         } else if (s.solve) {
             await this.solve(s.solve);
         } else if (s.answer) {
-            await this.answer(s.answer, s.right);
+            await this.answer(s.answer, s.right, s.finger);
         } else if (s.repeat) {
             for (let i = 0; i < s.repeat; ++i) {
                 for (const inner of s.steps) await this.step(inner);

@@ -78,6 +78,15 @@ async function chromium() {
             await page.mouse.move(to.x, to.y, { steps: 4 });
             await page.mouse.up();
         },
+        async touchDrag(from, to) {
+            const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', {
+                type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1 }] });
+            await touch('touchStart', from);
+            for (let i = 1; i <= 4; ++i) {
+                await touch('touchMove', { x: from.x + (to.x - from.x) * i / 4, y: from.y + (to.y - from.y) * i / 4 });
+            }
+            await touch('touchEnd', to);
+        },
         type: (text) => page.keyboard.type(text),
         // Shift held, then each digit's own key: code Digit0 … Digit9, the
         // character the digit.
@@ -141,6 +150,13 @@ async function firefox() {
             await page.mouse.down();
             await page.mouse.move(to.x, to.y, { steps: 4 });
             await page.mouse.up();
+        },
+        async touchDrag(from, to) {
+            const finger = await page.touchscreen.touchStart(from.x, from.y);
+            for (let i = 1; i <= 4; ++i) {
+                await finger.move(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);
+            }
+            await finger.end();
         },
         type: (text) => page.keyboard.type(text),
         async french(digits) {

@@ -69,7 +69,8 @@ def snapshot():
             controls.append({
                 "role": role,
                 "name": c.name,
-                "text": text_of(c) if role in ("textbox", "text") else "",
+                # A label's name is the text it shows.
+                "text": text_of(c) if role == "textbox" else c.name if role == "text" else "",
                 "disabled": not s.contains(pyatspi.STATE_SENSITIVE),
                 "box": box,
             })
