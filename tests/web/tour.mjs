@@ -54,6 +54,21 @@ function watchErrors(page, errors) {
     });
 }
 
+// What playwright's page and puppeteer's do alike.
+function pageOf(page) {
+    return {
+        snapshot: () => page.evaluate(SNAPSHOT),
+        click: (x, y) => page.mouse.click(x, y),
+        async drag(from, to) {
+            await page.mouse.move(from.x, from.y);
+            await page.mouse.down();
+            await page.mouse.move(to.x, to.y, { steps: 4 });
+            await page.mouse.up();
+        },
+        type: (text) => page.keyboard.type(text),
+    };
+}
+
 async function chromium() {
     const { chromium } = await import('playwright-core');
     const browser = await chromium.launch({
@@ -70,14 +85,7 @@ async function chromium() {
         ...(type === 'keyDown' ? { text: key, unmodifiedText: key } : {}), ...extra });
     return {
         errors,
-        snapshot: () => page.evaluate(SNAPSHOT),
-        click: (x, y) => page.mouse.click(x, y),
-        async drag(from, to) {
-            await page.mouse.move(from.x, from.y);
-            await page.mouse.down();
-            await page.mouse.move(to.x, to.y, { steps: 4 });
-            await page.mouse.up();
-        },
+        ...pageOf(page),
         async touchDrag(from, to) {
             const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', {
                 type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1 }] });
@@ -87,7 +95,6 @@ async function chromium() {
             }
             await touch('touchEnd', to);
         },
-        type: (text) => page.keyboard.type(text),
         // Shift held, then each digit's own key: code Digit0 … Digit9, the
         // character the digit.
         async french(digits) {
@@ -143,14 +150,7 @@ async function firefox() {
     }
     return {
         errors,
-        snapshot: () => page.evaluate(SNAPSHOT),
-        click: (x, y) => page.mouse.click(x, y),
-        async drag(from, to) {
-            await page.mouse.move(from.x, from.y);
-            await page.mouse.down();
-            await page.mouse.move(to.x, to.y, { steps: 4 });
-            await page.mouse.up();
-        },
+        ...pageOf(page),
         async touchDrag(from, to) {
             const finger = await page.touchscreen.touchStart(from.x, from.y);
             for (let i = 1; i <= 4; ++i) {
@@ -158,7 +158,6 @@ async function firefox() {
             }
             await finger.end();
         },
-        type: (text) => page.keyboard.type(text),
         async french(digits) {
             const steps = [['keydown', 'Shift', 'ShiftLeft', 16]];
             for (const d of digits) {
