@@ -57,11 +57,8 @@ export class Tour {
         this.solution = {};
     }
 
-    // The windows that take input: the ones not disabled behind a dialog.
-    static front(snap) {
-        return snap.windows.filter((w) => !w.disabled);
-    }
-
+    // The controls of the windows that take input (or of those disabled
+    // behind a dialog, or of one window by name) of a role and a name.
     static controls(snap, { role, name, window, disabled = false } = {}) {
         const out = [];
         for (const w of snap.windows) {
@@ -117,7 +114,8 @@ export class Tour {
             const value = this.solution[key];
             assert.ok(value !== undefined, `no "${key}" in the problem solved`);
             if (!other) return String(value);
-            // As many digits or letters as the right one: the answer is complete.
+            // A number keeps its count of digits: a screen judges the answer
+            // once it has as many as the right one.
             if (typeof value === 'number') return String(value % 10 === 9 ? value - 1 : value + 1);
             if (/^\d$/.test(value)) return String((Number(value) + 1) % 10);
             const n = WORDS.get(value);
