@@ -43,6 +43,14 @@ function focusFront() {
     }
 }
 
+// The keyboard's layout, US unless French digits are typed; the keys are
+// found on the US one.
+let current = null;
+function layout(name) {
+    if (current !== name) run('setxkbmap', name);
+    current = name;
+}
+
 const keycode = {};
 const codeOf = (keysym) => (keycode[keysym] ??= xtool('keycode', keysym));
 
@@ -56,58 +64,48 @@ const adapter = {
         front = (open.find((w) => w.role === 'dialog') ?? open[0])?.name ?? front;
         return snap;
     },
+    // One run of xdotool each, its steps in order: the program takes them
+    // as they come, and the tour waits for what must follow.
     async click(x, y) {
-        run('xdotool', 'mousemove', String(Math.round(x)), String(Math.round(y)));
-        await sleep(50);
-        run('xdotool', 'click', '1');
-        await sleep(100);
+        run('xdotool', 'mousemove', String(Math.round(x)), String(Math.round(y)), 'sleep', '0.03', 'click', '1');
     },
     async drag(from, to) {
-        run('xdotool', 'mousemove', String(Math.round(from.x)), String(Math.round(from.y)));
-        await sleep(50);
-        run('xdotool', 'mousedown', '1');
-        await sleep(50);
-        run('xdotool', 'mousemove', String(Math.round((from.x + to.x) / 2)), String(Math.round((from.y + to.y) / 2)));
-        await sleep(50);
-        run('xdotool', 'mousemove', String(Math.round(to.x)), String(Math.round(to.y)));
-        await sleep(50);
-        run('xdotool', 'mouseup', '1');
-        await sleep(100);
+        const at = (p) => [String(Math.round(p.x)), String(Math.round(p.y))];
+        run('xdotool', 'mousemove', ...at(from), 'sleep', '0.03', 'mousedown', '1', 'sleep', '0.03',
+            'mousemove', ...at({ x: (from.x + to.x) / 2, y: (from.y + to.y) / 2 }), 'sleep', '0.03',
+            'mousemove', ...at(to), 'sleep', '0.03', 'mouseup', '1');
     },
     async type(text) {
+        layout('us');
         focusFront();
         await sleep(50);
         run('xdotool', 'type', '--delay', '40', text);
-        await sleep(100);
     },
     // The French layout, whose digits need Shift; Shift goes up before the
-    // digit, as a quick hand lets it go.
+    // digit, as a quick hand lets it go. The layout stays until other keys
+    // come: the program reads the keys it has not taken yet in the layout
+    // of the moment.
     async french(digits) {
         const shift = codeOf('Shift_L');
         const codes = [...digits].map((d) => codeOf(d));
+        layout('fr');
         focusFront();
         await sleep(50);
-        run('setxkbmap', 'fr');
-        try {
-            for (const code of codes) {
-                xtool('keys', `d:${shift}`, `d:${code}`, 's:30', `u:${shift}`, 's:30', `u:${code}`);
-            }
-            await sleep(200);
-        } finally {
-            run('setxkbmap', 'us');
+        for (const code of codes) {
+            xtool('keys', `d:${shift}`, `d:${code}`, 's:30', `u:${shift}`, 's:30', `u:${code}`);
         }
     },
     // Repeats as an X server sends them without detectable auto-repeat: a
     // release and a press together.
     async hold(key, repeats) {
+        layout('us');
         focusFront();
         await sleep(50);
         xtool('hold', codeOf(key), String(repeats), '33');
-        await sleep(100);
     },
 };
 
-run('setxkbmap', 'us');
+layout('us');
 try {
     await new Tour(adapter, 'desktop').run();
     console.log('PASS: the tour');
