@@ -21,8 +21,9 @@ packages=(
   locales
   # The browser edition: its compiler, and the browsers its tests drive:
   # chromium, Firefox ESR (over WebDriver BiDi) and WebKitGTK (its WebDriver
-  # and MiniBrowser, under Xvfb, with x11-xkb-utils' setxkbmap above).
-  emscripten chromium firefox-esr webkit2gtk-driver
+  # and MiniBrowser, under Xvfb, with x11-xkb-utils' setxkbmap above; its
+  # sound goes through GStreamer, whose plugins it only recommends).
+  emscripten chromium firefox-esr webkit2gtk-driver gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 # The browser tests' npm packages come from npm's own client: Debian's npm
 # package, unless a node with its own npm is installed already (NodeSource's
