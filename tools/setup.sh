@@ -19,8 +19,11 @@ packages=(
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream man-db
   # The tests run a second time in the children's locale.
   locales
-  # The browser edition: its compiler, and the browser its tests drive.
-  emscripten chromium
+  # The browser edition: its compiler, and the browsers its tests drive:
+  # chromium, Firefox ESR (over WebDriver BiDi) and WebKitGTK (its WebDriver
+  # and MiniBrowser, under Xvfb, with x11-xkb-utils' setxkbmap above; its
+  # sound goes through GStreamer, whose plugins it only recommends).
+  emscripten chromium firefox-esr webkit2gtk-driver gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 # The browser tests' npm packages come from npm's own client: Debian's npm
 # package, unless a node with its own npm is installed already (NodeSource's
@@ -49,9 +52,9 @@ if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
 fi
 
 # The browser tests' npm packages, as the committed lockfile pins them; no
-# browser is downloaded (the tests drive Debian's chromium).
+# browser is downloaded (the tests drive Debian's browsers).
 here="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -f "$here/tests/web/package-lock.json" ] &&
    [ "$here/tests/web/package-lock.json" -nt "$here/tests/web/node_modules/.package-lock.json" ]; then
-  (cd "$here/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+  (cd "$here/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
 fi

@@ -8,32 +8,8 @@
 source "$(dirname "$0")/lib/common.sh"
 
 start_display
-
-# The session: a session bus and the accessibility bus launcher, with their
-# own folders; the launcher keeps its settings in memory. It publishes no
-# bus address on the display, so the program finds accessibility on only
-# through the screen reader's status, as on a desktop without that.
-SESSION="$E2E_TMP/session"
-mkdir -p "$SESSION/home"
-mkdir -p -m 700 "$SESSION/run"
-unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-eval "$(XDG_RUNTIME_DIR="$SESSION/run" dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
-  read -r address
-  read -r pid
-  echo "export DBUS_SESSION_BUS_ADDRESS='$address'; BUS_PID=$pid"
-})"
-env -u DISPLAY XDG_RUNTIME_DIR="$SESSION/run" HOME="$SESSION/home" XDG_CONFIG_HOME="$SESSION/home/.config" \
-  GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/launcher.log" 2>&1 &
-LAUNCHER_PID=$!
-cleanup_session() {
-  kill "$LAUNCHER_PID" "$BUS_PID" 2>/dev/null || true
-  finish
-}
-trap cleanup_session EXIT
-
 source "$E2E_LIB/a11y_session.sh"
-wait_accessibility_bus
-a11y_status Set ScreenReaderEnabled true >/dev/null
+start_screen_reader_session
 
 start_app
 wait_window "tevo - Aritmetica cl\. II" >/dev/null

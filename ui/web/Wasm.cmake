@@ -42,3 +42,12 @@ foreach(test IN LISTS WEB_TESTS)
   set_tests_properties(web_${name} PROPERTIES LABELS web TIMEOUT 300
                        ENVIRONMENT "ARITMETICA_PAGE=${CMAKE_BINARY_DIR}/web/aritmetica.html")
 endforeach()
+
+# The child's tour (tests/tour/tour.json) in each engine from Debian's
+# packages: chromium, Firefox ESR over WebDriver BiDi, WebKitGTK's MiniBrowser
+# through its WebDriver on an X server of its own.
+foreach(engine chromium firefox webkit)
+  add_test(NAME web_tour_${engine} COMMAND ${WASM_NODE} ${CMAKE_SOURCE_DIR}/tests/web/tour.mjs ${engine})
+  set_tests_properties(web_tour_${engine} PROPERTIES LABELS web TIMEOUT 180
+                       ENVIRONMENT "ARITMETICA_PAGE=${CMAKE_BINARY_DIR}/web/aritmetica.html")
+endforeach()

@@ -1,7 +1,7 @@
 # The accessibility bus of a test's own desktop session: its status on the
 # session bus, as a desktop sets it when a screen reader is on.
-# Source it after lib/common.sh, with the session bus and the bus launcher
-# started (its log in $E2E_TMP/launcher.log).
+# Source it after lib/common.sh; start_screen_reader_session starts the
+# session bus and the bus launcher (its log in $E2E_TMP/launcher.log).
 
 a11y_status() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
@@ -17,4 +17,32 @@ wait_accessibility_bus() {
   done
   cat "$E2E_TMP/launcher.log" >&2
   fail "no accessibility bus"
+}
+
+# A desktop session with a screen reader on: a session bus and the
+# accessibility bus launcher, with their own folders; the launcher keeps its
+# settings in memory. It publishes no bus address on the display, so the
+# program finds accessibility on only through the screen reader's status, as
+# on a desktop without that. Both go when the test ends.
+start_screen_reader_session() {
+  SESSION="$E2E_TMP/session"
+  mkdir -p "$SESSION/home"
+  mkdir -p -m 700 "$SESSION/run"
+  unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+  eval "$(XDG_RUNTIME_DIR="$SESSION/run" dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
+    read -r address
+    read -r pid
+    echo "export DBUS_SESSION_BUS_ADDRESS='$address'; BUS_PID=$pid"
+  })"
+  env -u DISPLAY XDG_RUNTIME_DIR="$SESSION/run" HOME="$SESSION/home" XDG_CONFIG_HOME="$SESSION/home/.config" \
+    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/launcher.log" 2>&1 &
+  LAUNCHER_PID=$!
+  trap cleanup_session EXIT
+  wait_accessibility_bus
+  a11y_status Set ScreenReaderEnabled true >/dev/null
+}
+
+cleanup_session() {
+  kill "$LAUNCHER_PID" "$BUS_PID" 2>/dev/null || true
+  finish
 }
