@@ -118,31 +118,31 @@ test('every typed answer, right and wrong, with a finger and the key pad', async
             await columns(page, entry);
         }
 
-        // Numbers in digits and in words below 1: the number asked is 0.
-        await openScreen(page, 'NUMERI IN CIFRE ENTRO 99');
-        await tapBox(page, 'numeri entro');
-        await typeOnPad(page, '1');
-        for (const [typed, right] of [['0', true], ['7', false]]) {
-            await tapButton(page, 'DAMMI IL NUMERO IN LETTERE');
-            await tapBox(page, 'numero in cifre');
-            await typeOnPad(page, typed);
-            await verdict(page, right);
+        // Numbers in digits and in words below 1: the number asked is 0. The
+        // words box takes letters, and its answer is confirmed.
+        for (const { entry, box, answers, confirm } of [
+            { entry: 'NUMERI IN CIFRE ENTRO 99', box: 'numero in cifre', answers: ['0', '7'] },
+            {
+                entry: 'NUMERI IN LETTERE ENTRO 99',
+                box: 'numero in lettere',
+                answers: ['ZERO', 'ZERA'],
+                confirm: 'CONFERMA NUMERO IN LETTERE',
+            },
+        ]) {
+            await openScreen(page, entry);
+            await tapBox(page, 'numeri entro');
+            await typeOnPad(page, '1');
+            for (const [typed, right] of [[answers[0], true], [answers[1], false]]) {
+                await tapButton(page, 'DAMMI IL NUMERO IN LETTERE');
+                await tapBox(page, box);
+                assert.equal(await byName(page, 'button', 'Q').count(), confirm ? 1 : 0, 'letters for words only');
+                await typeOnPad(page, typed);
+                assert.equal(await byName(page, 'textbox', box).textContent(), typed);
+                if (confirm) await tapButton(page, confirm);
+                await verdict(page, right);
+            }
+            await backToMenu(page);
         }
-        await backToMenu(page);
-
-        await openScreen(page, 'NUMERI IN LETTERE ENTRO 99');
-        await tapBox(page, 'numeri entro');
-        await typeOnPad(page, '1');
-        for (const [typed, right] of [['ZERO', true], ['ZERA', false]]) {
-            await tapButton(page, 'DAMMI IL NUMERO IN LETTERE');
-            await tapBox(page, 'numero in lettere');
-            assert.equal(await byName(page, 'button', 'Q').count(), 1, 'the words box takes letters');
-            await typeOnPad(page, typed);
-            assert.equal(await byName(page, 'textbox', 'numero in lettere').textContent(), typed);
-            await tapButton(page, 'CONFERMA NUMERO IN LETTERE');
-            await verdict(page, right);
-        }
-        await backToMenu(page);
 
         // Counting by 9 up to 9, a series of one problem: 0, then 9. A wrong
         // number gets no face (the box turns red), and the series goes on
