@@ -208,6 +208,28 @@ test('every typed answer, right and wrong, with a finger and the key pad', async
             }
         }
         await backToMenu(page);
+
+        // Reading the abacus below 10: the beads on the units' rod, in
+        // digits, then in words.
+        await tapButton(page, "I NUMERI ENTRO 1000 CON L'AIUTO DELL'ABACO");
+        await screen(page, MENU).waitFor({ state: 'detached' });
+        await tapButton(page, "DEVI SCRIVERE IN LETTERE E IN CIFRE I NUMERI PRESENTATI SULL'ABACO");
+        await tapButton(page, '10');
+        const words = ['ZERO', 'UNO', 'DUE', 'TRE', 'QUATTRO', 'CINQUE', 'SEI', 'SETTE', 'OTTO', 'NOVE'];
+        for (const right of [true, false]) {
+            await tapButton(page, 'SCRIVI LA QUANTITÀ CHE TI DÒ');
+            await byName(page, 'img', 'in attesa della risposta').waitFor();
+            const beads = await page.getByRole('img', { name: /^pallina .* delle unità$/ }).count();
+            await tapBox(page, 'unità');
+            await typeOnPad(page, String(right ? beads : (beads + 1) % 10));
+            await verdict(page, right);
+            if (right) {
+                await tapBox(page, 'numero in lettere');
+                await typeOnPad(page, words[beads]);
+                assert.equal(await byName(page, 'textbox', 'numero in lettere').textContent(), words[beads]);
+                await verdict(page, true);
+            }
+        }
     }, TOUCH);
 });
 
