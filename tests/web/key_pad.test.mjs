@@ -6,7 +6,7 @@
 // the box.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withPage, screen, MENU } from './lib.mjs';
+import { withPage, screen, texts, MENU } from './lib.mjs';
 
 const byName = (page, role, name) => page.getByRole(role, { name, exact: true });
 
@@ -229,6 +229,28 @@ test('every typed answer, right and wrong, with a finger and the key pad', async
                 assert.equal(await byName(page, 'textbox', 'numero in lettere').textContent(), words[beads]);
                 await verdict(page, true);
             }
+        }
+        await tapButton(page, "TORNA AL MENU");
+
+        // Numbers up to 10 given by the computer, one to write in words, one
+        // in digits; the two answer boxes share their names with the boxes
+        // above them.
+        await tapButton(page, 'DEVI SCRIVERE IN CIFRE E IN LETTERE I NUMERI DATI DAL COMPUTER');
+        await tapButton(page, '10');
+        const upToTen = [...words, 'DIECI'];
+        const answerBox = (name) => page.locator(`[data-control="${name}"]`);
+        for (const right of [true, false]) {
+            await tapButton(page, 'TI DÒ I NUMERI');
+            const t = await texts(page);
+            const inDigits = String(upToTen.indexOf(t.Label4));
+            if (right) {
+                await tap(page, answerBox('Text3'));
+                await typeOnPad(page, upToTen[Number(t.Label3)]);
+                await verdict(page, true);
+            }
+            await tap(page, answerBox('Text4'));
+            await typeOnPad(page, right ? inDigits : inDigits === '10' ? '11' : String((Number(inDigits) + 1) % 10));
+            await verdict(page, right);
         }
     }, TOUCH);
 });
