@@ -9,7 +9,9 @@ async function newProblem(page) {
     await button(page, 'DAMMI I NUMERI');
     await page.getByRole('img', { name: 'in attesa della risposta' }).waitFor();
     const t = await texts(page);
-    return { tens: Number(t.Label3) + Number(t.Label12), units: Number(t.Label11) + Number(t.Label13) };
+    // A number of one digit has no tens: its label is empty, and not found.
+    const digit = (label) => Number(t[label] || 0);
+    return { tens: digit('Label3') + digit('Label12'), units: digit('Label11') + digit('Label13') };
 }
 
 async function answer(page, tens, units) {

@@ -9,7 +9,7 @@ test('the title, the information box and the menu', async () => {
     const { page } = run;
     assert.equal(await page.locator('html').getAttribute('lang'), 'it');
     await screen(page, TITLE).waitFor();
-    await page.getByText('Esercizi per la scuola primaria').waitFor();
+    await screen(page, TITLE).getByText('Esercizi per la scuola primaria').waitFor();
 
     await button(page, 'INFO');
     const info = dialog(page, 'Informazioni');

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <set>
 
-#include "ui/accessibility.h"
 #include "ui/screen.h"
 #include "ui/viewport.h"
 #include "ui/web/web_painter.h"
@@ -147,7 +146,8 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
       stage_(byId("schermo")),
       canvas_(byId("lavagna")),
       controls_(byId("controlli")),
-      tooltip_(byId("suggerimento")) {
+      tooltip_(byId("suggerimento")),
+      accessibility_(registry, controls_, stage_) {
     theHost = this;
     registry_.setHost(this);
     for (const char* type : {"pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"}) {
@@ -216,12 +216,14 @@ void WebHost::screenLoaded(Screen& screen) {
     // The key pad beside the screen shows or hides: the page makes room.
     input->onPadChanged = [this] { layout(); };
     inputs_[&screen] = std::move(input);
+    accessibility_.screenLoaded(screen);
     layout();
 }
 
 void WebHost::screenUnloaded(Screen& screen) {
     auto it = inputs_.find(&screen);
     if (it == inputs_.end()) return;
+    accessibility_.screenUnloaded(screen);
     // The input may be the one whose event unloaded the screen: it goes
     // once that event is over.
     retired_.push_back(std::move(it->second));
@@ -236,7 +238,7 @@ void WebHost::screenRaised(Screen&) {
 
 void WebHost::modelChanged() {
     std::vector<Shown> screens = shown();
-    updateAccessibility(screens);
+    accessibility_.update(screens);
     // What lies under a pointer that stands still changes with the screen.
     if (pointerInside_ && !screens.empty()) {
         const Shown* over = shownAt(screens, lastPointer_);
@@ -452,124 +454,7 @@ void WebHost::key(val event) {
 }
 
 void WebHost::pressFromAssistiveTechnology(val event) {
-    // A click with no pointer behind it (detail 0): a screen reader or the
-    // keyboard pressed the element.
-    if (event["detail"].as<int>() != 0) return;
-    val target = event["target"];
-    if (target["dataset"]["control"].isUndefined()) return;
-    std::string screenName = target["dataset"]["screen"].as<std::string>();
-    std::string controlName = target["dataset"]["control"].as<std::string>();
-    for (const Shown& s : shown()) {
-        if (s.screen->formName() != screenName) continue;
-        Control* c = s.screen->control(controlName);
-        if (!c) return;
-        std::optional<ClickPoint> point = pointToClick(*s.screen, *c);
-        if (!point) return;
-        RectF r = s.input->viewport().twipsToWindow(point->x, point->y, 0, 0);
-        s.input->pointerDown({r.x, r.y}, kLeftButton, 0);
-        s.input->pointerUp({r.x, r.y}, kLeftButton, 0);
-        return;
-    }
-}
-
-void WebHost::updateAccessibility(const std::vector<Shown>& screens) {
-    std::set<std::string> kept;
-    val active = document_["activeElement"];
-    for (const Shown& s : screens) {
-        std::string groupKey = s.screen->formName();
-        kept.insert(groupKey);
-        auto found = elements_.find(groupKey);
-        if (found == elements_.end()) {
-            val group = document_.call<val>("createElement", std::string("div"));
-            group.set("className", std::string("finestra"));
-            controls_.call<void>("appendChild", group);
-            found = elements_.emplace(groupKey, group).first;
-        }
-        val group = found->second;
-        bool dialog = &s != &screens.front();
-        group.call<void>("setAttribute", std::string("role"), std::string(dialog ? "dialog" : "group"));
-        group.call<void>("setAttribute", std::string("aria-label"),
-                         s.screen->caption.empty() ? s.screen->formName() : s.screen->caption);
-        if (dialog) group.call<void>("setAttribute", std::string("aria-modal"), std::string("true"));
-        group.set("inert", !s.screen->enabled);
-        setStyle(group, "left", px(s.place.x));
-        setStyle(group, "top", px(s.place.y));
-        setStyle(group, "width", px(s.place.width));
-        setStyle(group, "height", px(s.place.height));
-        val previous = val::null();
-        for (const Control* c : s.screen->controls()) {
-            if (!isAccessible(*c)) continue;
-            Role role = accessibleRole(*c);
-            std::string key = groupKey + "/" + c->name();
-            kept.insert(key);
-            auto it = elements_.find(key);
-            if (it == elements_.end()) {
-                val element = document_.call<val>("createElement", std::string("div"));
-                element["dataset"].set("screen", s.screen->formName());
-                element["dataset"].set("control", c->name());
-                group.call<void>("appendChild", element);
-                it = elements_.emplace(key, element).first;
-            }
-            val element = it->second;
-            // A screen reader reads the controls in the screen's order.
-            if (!element["previousElementSibling"].strictlyEquals(previous)) {
-                group.call<void>(
-                    "insertBefore", element,
-                    previous.isNull() ? group["firstElementChild"] : previous["nextElementSibling"]);
-            }
-            previous = element;
-            const char* roleName = role == Role::Button         ? "button"
-                                   : role == Role::EditableText ? "textbox"
-                                   : role == Role::Picture      ? "img"
-                                                                : "";
-            if (*roleName) {
-                element.call<void>("setAttribute", std::string("role"), std::string(roleName));
-                element.call<void>("setAttribute", std::string("aria-label"), accessibleName(*c));
-            } else {
-                element.call<void>("removeAttribute", std::string("role"));
-                element.call<void>("removeAttribute", std::string("aria-label"));
-            }
-            std::string text = role == Role::Text           ? spokenText(c->caption)
-                               : role == Role::EditableText ? c->caption
-                                                            : "";
-            if (element["textContent"].as<std::string>() != text) element.set("textContent", text);
-            if (c->enabled) {
-                element.call<void>("removeAttribute", std::string("aria-disabled"));
-            } else {
-                element.call<void>("setAttribute", std::string("aria-disabled"), std::string("true"));
-            }
-            if (role == Role::EditableText) {
-                element.set("tabIndex", -1);
-                element.call<void>("setAttribute", std::string("aria-readonly"),
-                                   std::string(c->locked ? "true" : "false"));
-            }
-            // A line stands where its ends are.
-            RectF r = c->kind() == Kind::Line
-                          ? s.input->viewport().twipsToWindow(std::min(c->x1, c->x2), std::min(c->y1, c->y2),
-                                                              std::max(std::abs(c->x2 - c->x1), 15),
-                                                              std::max(std::abs(c->y2 - c->y1), 15))
-                          : s.input->viewport().twipsToWindow(c->left, c->top, c->width, c->height);
-            setStyle(element, "left", px(r.x));
-            setStyle(element, "top", px(r.y));
-            setStyle(element, "width", px(r.width));
-            setStyle(element, "height", px(r.height));
-            // The focus follows the model's, in the screen in front.
-            if (s.screen == registry_.front() && s.screen->focused() == c &&
-                !element.strictlyEquals(active)) {
-                val options = val::object();
-                options.set("preventScroll", true);
-                element.call<void>("focus", options);
-            }
-        }
-    }
-    for (auto it = elements_.begin(); it != elements_.end();) {
-        if (kept.count(it->first)) {
-            ++it;
-        } else {
-            it->second.call<void>("remove");
-            it = elements_.erase(it);
-        }
-    }
+    accessibility_.press(event, shown());
 }
 
 void WebHost::dragStarted(Control&) {

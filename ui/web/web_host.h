@@ -1,8 +1,8 @@
 // The program in one page: every loaded screen's window is drawn on one
 // canvas, the front screen filling it (enlarged and letterboxed in full
 // screen), its dialogs centred over it. The page's pointer and key events go
-// to the model's window input (ui/window_input.h); over the canvas, one
-// element a control gives assistive technology its role, name and state.
+// to the model's window input (ui/window_input.h); over the canvas, the
+// page's accessibility (ui/web/web_accessibility.h) follows the screens.
 #pragma once
 
 #include <emscripten/val.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/screen_registry.h"
+#include "ui/web/web_accessibility.h"
 #include "ui/web/web_sound.h"
 #include "ui/window_input.h"
 
@@ -46,18 +47,13 @@ class WebHost : public ScreenHost {
     void pressFromAssistiveTechnology(emscripten::val event);
 
   private:
-    struct Shown {
-        Screen* screen;
-        WindowInput* input;
-        RectF place;  // the screen's window in the canvas, in CSS pixels
-    };
+    using Shown = ShownWindow;
     // The screens on the canvas, bottom first: the front screen that is no
     // dialog, and the dialogs standing over it.
     std::vector<Shown> shown();
     // The shown screen whose window holds a canvas point, topmost first.
     const Shown* shownAt(const std::vector<Shown>& screens, PointF at);
     void paint();
-    void updateAccessibility(const std::vector<Shown>& screens);
     void updatePointer(const Shown* over, PointF at);
     void scheduleRepaint();
 
@@ -70,7 +66,7 @@ class WebHost : public ScreenHost {
     emscripten::val canvas_;
     emscripten::val controls_;
     emscripten::val tooltip_;
-    std::map<std::string, emscripten::val> elements_;  // by screen and control name
+    WebAccessibility accessibility_;
     bool fullScreen_ = false;
     bool repaintPending_ = false;
     bool painted_ = false;
