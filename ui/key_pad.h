@@ -38,6 +38,8 @@ class KeyPad {
   public:
     // The smallest key, in pixels at 100 %.
     static constexpr double kKey = 48;
+    // What a screen reader calls the button that shows and hides the pad.
+    static constexpr std::string_view kButtonName = "tastierino";
 
     KeyPad(const Screen& screen, Viewport& viewport);
     KeyPad(const KeyPad&) = delete;

@@ -317,8 +317,8 @@ TEST_F(FingerOnly, AtTheWhiteboardThePadStandsInTheBandBesideTheScreen) {
 
 namespace {
 
-// A screen reader finds the pad's keys as buttons after the screen's own
-// controls, and presses them.
+// A screen reader finds the pad's button and keys as buttons after the
+// screen's own controls, and presses them.
 TEST_F(FingerOnly, AScreenReaderFindsThePadsKeysAndPressesThem) {
     tap("Label2");
     tap("Label5");  // column addition
@@ -339,7 +339,9 @@ TEST_F(FingerOnly, AScreenReaderFindsThePadsKeysAndPressesThem) {
             keys[child->text(QAccessible::Name)] = child;
         }
     }
-    EXPECT_EQ(names, (std::vector<QString>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "cancella"}));
+    EXPECT_EQ(names, (std::vector<QString>{"tastierino", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0",
+                                           "cancella"}));
+    EXPECT_TRUE(keys["tastierino"]->state().expanded);
     QAccessibleInterface* seven = keys["7"];
     EXPECT_EQ(window->childAt(seven->rect().center().x(), seven->rect().center().y()), seven);
 
@@ -349,6 +351,14 @@ TEST_F(FingerOnly, AScreenReaderFindsThePadsKeysAndPressesThem) {
     settle();
     EXPECT_EQ(text("Text6"), units.toStdString());
     EXPECT_EQ(control("Text6").foreColor, ui::kWhite);
+
+    // The button puts the pad away: the keys go, the button stays, collapsed.
+    QAccessibleInterface* button = keys["tastierino"];
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_TRUE(button->state().collapsed);
+    EXPECT_EQ(window->childAt(seven->rect().center().x(), seven->rect().center().y()), nullptr);
+    EXPECT_EQ(window->childAt(button->rect().center().x(), button->rect().center().y()), button);
 }
 
 }  // namespace

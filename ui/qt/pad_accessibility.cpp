@@ -10,8 +10,17 @@ namespace ui::qt {
 
 namespace {
 
+// The button that shows and hides the pad has no key's code.
+const std::string kButton;
+
 std::optional<PadKey> shownKey(ScreenWindow& window, const std::string& code) {
-    for (const PadKey& key : window.input().pad().layout()) {
+    const KeyPad& pad = window.input().pad();
+    if (code == kButton) {
+        std::optional<RectF> button = pad.button();
+        if (!button) return std::nullopt;
+        return PadKey{.code = {}, .character = 0, .label = {}, .name = KeyPad::kButtonName, .place = *button};
+    }
+    for (const PadKey& key : pad.layout()) {
         if (key.code == code) return key;
     }
     return std::nullopt;
@@ -53,6 +62,11 @@ class PadKeyAccessible : public QAccessibleInterface, public QAccessibleActionIn
         }
         // Behind a dialog the screen takes no key.
         state.disabled = !window_->screen().enabled;
+        if (code_ == kButton) {
+            state.expandable = true;
+            state.expanded = window_->input().pad().shown();
+            state.collapsed = !state.expanded;
+        }
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -63,9 +77,13 @@ class PadKeyAccessible : public QAccessibleInterface, public QAccessibleActionIn
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
         std::optional<PadKey> key = current();
-        if (!key || name != pressAction()) return;
-        window_->input().padKeyDown(*key);
-        window_->input().padKeyUp();
+        if (!key || name != pressAction() || !window_->screen().enabled) return;
+        if (code_ == kButton) {
+            window_->input().pad().toggle();
+        } else {
+            window_->input().padKeyDown(*key);
+            window_->input().padKeyUp();
+        }
         window_->update();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -98,6 +116,7 @@ QAccessibleInterface* PadAccessibility::interfaceOf(const std::string& code) {
 
 std::vector<QAccessibleInterface*> PadAccessibility::children() {
     std::vector<QAccessibleInterface*> found;
+    if (window_.input().pad().button()) found.push_back(interfaceOf(kButton));
     for (const PadKey& key : window_.input().pad().layout())
         found.push_back(interfaceOf(std::string(key.code)));
     return found;
@@ -110,19 +129,34 @@ int PadAccessibility::indexOf(const QAccessibleInterface* iface) {
 }
 
 QAccessibleInterface* PadAccessibility::childAt(QPoint global) {
-    std::optional<PadKey> key = window_.input().pad().keyAt(
-        {double(window_.mapFromGlobal(global).x()), double(window_.mapFromGlobal(global).y())});
+    PointF at{double(window_.mapFromGlobal(global).x()), double(window_.mapFromGlobal(global).y())};
+    std::optional<RectF> button = window_.input().pad().button();
+    if (button && button->contains(at)) return interfaceOf(kButton);
+    std::optional<PadKey> key = window_.input().pad().keyAt(at);
     return key ? interfaceOf(std::string(key->code)) : nullptr;
 }
 
 void PadAccessibility::follow() {
+    const KeyPad& pad = window_.input().pad();
     std::vector<std::string> shown;
-    for (const PadKey& key : window_.input().pad().layout()) shown.emplace_back(key.code);
-    if (shown == seen_) return;
+    for (const PadKey& key : pad.layout()) shown.emplace_back(key.code);
+    bool padShown = pad.shown();
+    bool reordered = shown != seen_;
+    bool expandedChanged = padShown != seenShown_;
     seen_ = std::move(shown);
+    seenShown_ = padShown;
     if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(&window_, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&event);
+    if (expandedChanged && pad.button()) {
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(interfaceOf(kButton), changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (reordered) {
+        QAccessibleEvent event(&window_, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 }  // namespace ui::qt

@@ -1,7 +1,8 @@
-// The key pad's keys as buttons assistive technology finds and presses,
-// named "0" … "9", "A" … "Z" and "cancella"; a press is the pad key's press
-// and release. They follow the screen's own controls among the window's
-// accessible children.
+// The key pad as buttons assistive technology finds and presses: the button
+// that shows and hides it ("tastierino", expanded while the pad shows), and
+// its keys, named "0" … "9", "A" … "Z" and "cancella", whose press is the pad
+// key's press and release. They follow the screen's own controls among the
+// window's accessible children.
 #pragma once
 
 #include <QAccessible>
@@ -20,7 +21,7 @@ class PadAccessibility {
     PadAccessibility(const PadAccessibility&) = delete;
     PadAccessibility& operator=(const PadAccessibility&) = delete;
 
-    // The keys the pad shows now, in its order.
+    // The pad's button and the keys it shows now, in its order.
     std::vector<QAccessibleInterface*> children();
     // The place of a key among them, -1 for anything else.
     int indexOf(const QAccessibleInterface* iface);
@@ -35,6 +36,7 @@ class PadAccessibility {
     ScreenWindow& window_;
     std::map<std::string, QAccessible::Id> ids_;  // by the key's code
     std::vector<std::string> seen_;
+    bool seenShown_ = false;
 };
 
 }  // namespace ui::qt

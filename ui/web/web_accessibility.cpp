@@ -18,9 +18,6 @@ using emscripten::val;
 
 namespace {
 
-// What a screen reader calls the button that shows and hides the key pad.
-constexpr std::string_view kPadButtonName = "tastierino";
-
 std::string px(double value) {
     return std::to_string(value) + "px";
 }
@@ -278,7 +275,7 @@ void WebAccessibility::followPad(Window& window, const ShownWindow& shown) {
     if (pad.available() && window.padButton.isNull()) {
         window.padButton = document_.call<val>("createElement", std::string("div"));
         setAttribute(window.padButton, "role", "button");
-        setAttribute(window.padButton, "aria-label", std::string(kPadButtonName));
+        setAttribute(window.padButton, "aria-label", std::string(KeyPad::kButtonName));
         window.padButton["dataset"].set("screen", shown.screen->formName());
         window.padButton["dataset"].set("pad", std::string("button"));
         // After the screen's controls, before the keys.
