@@ -150,6 +150,14 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
       tooltip_(byId("suggerimento")) {
     theHost = this;
     registry_.setHost(this);
+    // The first screen paints as soon as it can, the others at the next frame.
+    whenPictureLoaded([this] {
+        if (painted_) {
+            scheduleRepaint();
+        } else {
+            paintNow();
+        }
+    });
     for (const char* type : {"pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"}) {
         listen(stage_, type, "aritmeticaPointer");
     }
@@ -303,12 +311,19 @@ void WebHost::scheduleRepaint() {
 void WebHost::paintNow() {
     repaintPending_ = false;
     retired_.clear();
+    // The canvas keeps the last screen until the pictures of the next one
+    // are made (a picture is made when first needed), and stays empty until
+    // the fonts are ready.
+    bool ready = fontsReady();
+    for (const Shown& s : shown()) ready = picturesReady(*s.screen) && ready;
+    if (!ready) return;
     paint();
     if (!painted_) {
         // The first screen stands painted (the load benchmark waits for it).
         painted_ = true;
         document_["documentElement"].call<void>("setAttribute", std::string("data-dipinto"),
                                                 std::string("1"));
+        loadOtherPictures();
     }
 }
 
