@@ -44,6 +44,7 @@ class WebHost : public ScreenHost {
     void paintNow();
     void runLater();
     void pressFromAssistiveTechnology(emscripten::val event);
+    void tooltipTimer();
 
   private:
     struct Shown {
@@ -60,6 +61,8 @@ class WebHost : public ScreenHost {
     void updateAccessibility(const std::vector<Shown>& screens);
     void updatePointer(const Shown* over, PointF at);
     void scheduleRepaint();
+    void startTooltipTimer(int ms);
+    void hideTooltip();
 
     ScreenRegistry& registry_;
     WebSound& sound_;
@@ -86,7 +89,8 @@ class WebHost : public ScreenHost {
     PointF lastPointer_{-1, -1};  // in the canvas
     bool pointerInside_ = false;
     std::string cursor_;
-    std::string tooltipText_;
+    std::string tooltipText_;  // the tooltip that shows
+    int tooltipTimer_ = 0;
 };
 
 }  // namespace ui::web
