@@ -33,8 +33,9 @@ test('the hand, the arrow and a tooltip', async () => {
         const target = page.getByRole('button', { name: picture });
         const tip = page.getByRole('tooltip');
         // The tooltip waits for the mouse to rest (ui::WindowInput::kTooltipDelayMs),
-        // as on the desktop, on the page's own clock.
+        // as on the desktop, on the page's own clock, stopped but when the test moves it.
         await page.clock.install();
+        await page.clock.pauseAt(Date.now() + 1000);
         const rest = async () => {
             await page.clock.runFor(REST - 20);
             assert.equal(await tip.isVisible(), false, 'the tooltip waits');

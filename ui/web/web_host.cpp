@@ -455,7 +455,7 @@ void WebHost::updatePointer(const Shown* over, PointF at) {
 
 void WebHost::startTooltipTimer(int ms) {
     val::global("clearTimeout")(tooltipTimer_);
-    tooltipTimer_ = val::global("setTimeout")(handler("aritmeticaTooltipTimer"), ms).as<int>();
+    tooltipTimer_ = val::global("setTimeout")(handler("aritmeticaTooltipTimer"), ms).as<double>();
 }
 
 void WebHost::hideTooltip() {

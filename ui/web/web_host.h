@@ -90,7 +90,7 @@ class WebHost : public ScreenHost {
     bool pointerInside_ = false;
     std::string cursor_;
     std::string tooltipText_;  // the tooltip that shows
-    int tooltipTimer_ = 0;
+    double tooltipTimer_ = 0;  // the id setTimeout gave
 };
 
 }  // namespace ui::web
