@@ -119,6 +119,11 @@ class WindowInput {
     // an enabled screen).
     Cursor cursorAt(PointF at) const;
     std::string tooltipAt(PointF at) const;
+    // A tooltip shows once the mouse has rested this long where it has one,
+    // as on the desktop; it goes when the pointer moves where the tooltip
+    // differs, at a press or a key, and after a while on its own.
+    static constexpr int kTooltipDelayMs = 700;
+    static constexpr int kTooltipShownMs = 10000;
 
   private:
     struct HeldRelease {

@@ -14,24 +14,35 @@ const [page, yardstick] = process.argv.slice(2);
 const RUNS = 9;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 
+// Each load's time as the driver sees the title painted, and the moment the
+// page marked it (an observer records it, without the driver's round trips).
 async function loadTime(file) {
-    const times = [];
+    const seen = [], marked = [];
     for (let i = 0; i < RUNS; ++i) {
         const context = await browser.newContext();
+        await context.addInitScript(() => {
+            new MutationObserver((changes, observer) => {
+                if (!document.documentElement?.hasAttribute('data-dipinto')) return;
+                window.dipintoAt = performance.now();
+                observer.disconnect();
+            }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-dipinto'] });
+        });
         const tab = await context.newPage();
         await tab.goto(pathToFileURL(file).href);
         await tab.waitForSelector('html[data-dipinto]', { timeout: 60000 });
-        times.push(await tab.evaluate(() => performance.now()));
+        seen.push(await tab.evaluate(() => performance.now()));
+        marked.push(await tab.evaluate(() => window.dipintoAt));
         await context.close();
     }
-    times.sort((a, b) => a - b);
-    return times[Math.floor(RUNS / 2)];
+    const median = (times) => times.sort((a, b) => a - b)[Math.floor(RUNS / 2)];
+    return { seen: median(seen), marked: median(marked) };
 }
 
 const program = await loadTime(page);
 const one = await loadTime(yardstick);
 const bytes = readFileSync(page);
-console.log(`load to the painted title: ${program.toFixed(0)} ms; one line: ${one.toFixed(0)} ms; ratio ${(program / one).toFixed(2)}`);
+console.log(`load to the painted title: ${program.seen.toFixed(0)} ms; one line: ${one.seen.toFixed(0)} ms; ratio ${(program.seen / one.seen).toFixed(2)}`);
+console.log(`  as the pages mark it: ${program.marked.toFixed(0)} ms; one line: ${one.marked.toFixed(0)} ms; ratio ${(program.marked / one.marked).toFixed(2)}`);
 console.log(`page: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} compressed`);
 
 // A tour: every exercise screen from the menu and back.

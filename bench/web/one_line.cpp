@@ -5,8 +5,12 @@
 
 #include <string>
 
+#include "ui/web/embedded_files.h"
+
 int main() {
     using emscripten::val;
+    // The fonts and pictures stay in the page only if something reads them.
+    if (ui::web::embeddedFiles().empty()) return 1;
     val document = val::global("document");
     val canvas = document.call<val>("getElementById", std::string("lavagna"));
     canvas.set("width", 792);

@@ -2,15 +2,16 @@
 // (a tap is a click, a finger drags a bead, two taps are a double click, no
 // hover frame stays after the finger lifts), an enlarged screen (full screen
 // or maximised) that takes clicks where the child sees them and draws sharp,
-// dialogs at the scale of their screen, F11, and the accessible objects a
-// screen reader reaches. Runs on Qt's offscreen platform unless told
-// otherwise.
+// dialogs at the scale of their screen, F11, the accessible objects a
+// screen reader reaches, and the tooltips' wait the page copies. Runs on
+// Qt's offscreen platform unless told otherwise.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 
@@ -24,6 +25,7 @@
 #include "ui/driver.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
+#include "ui/window_input.h"
 
 namespace {
 
@@ -106,6 +108,13 @@ TEST_F(RealWindows, ATapIsAClick) {
     EXPECT_EQ(loaded(), Screens{"Form1"});
     tap(screen<app::Form1>().Label5);  // column addition
     EXPECT_EQ(loaded(), Screens{"Form4"});
+}
+
+// The page waits the model's time before a tooltip shows: the time Qt's
+// own tooltips wait on the desktop.
+TEST_F(RealWindows, ATooltipWaitsAsLongAsThePagesDoes) {
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay),
+              ui::WindowInput::kTooltipDelayMs);
 }
 
 TEST_F(RealWindows, NoHoverFrameStaysAfterTheFingerLifts) {

@@ -1,6 +1,6 @@
 // What the pointer shows: the program's hand over an entry, the arrow over
 // bare board and over a screen disabled behind its dialog, a tooltip over a
-// picture that has one, and the dragged bead's own picture.
+// picture that has one once the mouse rests there, and the dragged bead's own picture.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withPage, dialog, button, toMenu } from './lib.mjs';
@@ -9,6 +9,8 @@ async function pointAt(page, locator) {
     const box = await locator.boundingBox();
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
 }
+// How long the mouse rests before a tooltip shows.
+const REST = 700;
 const cursor = (page) => page.locator('#schermo').evaluate((e) => e.style.cursor);
 
 test('the hand, the arrow and a tooltip', async () => {
@@ -28,11 +30,40 @@ test('the hand, the arrow and a tooltip', async () => {
         await toMenu(page);
         await button(page, "I NUMERI ENTRO 1000 CON L'AIUTO DELL'ABACO");
         const picture = "DEVI RAPPRESENTARE SULL'ABACO I NUMERI IN LETTERE E IN CIFRE";
-        await pointAt(page, page.getByRole('button', { name: picture }));
+        const target = page.getByRole('button', { name: picture });
         const tip = page.getByRole('tooltip');
-        await tip.waitFor();
-        assert.equal(await tip.textContent(), picture);
+        // The tooltip waits for the mouse to rest (ui::WindowInput::kTooltipDelayMs),
+        // as on the desktop, on the page's own clock, stopped but when the test moves it.
+        await page.clock.install();
+        await page.clock.pauseAt(Date.now() + 1000);
+        const rest = async () => {
+            await page.clock.runFor(REST - 20);
+            assert.equal(await tip.isVisible(), false, 'the tooltip waits');
+            await page.clock.runFor(20);
+            await tip.waitFor();
+            assert.equal(await tip.textContent(), picture);
+        };
+        await pointAt(page, target);
+        await rest();
+        // A modifier key leaves it; any other key takes it away, as a press does.
+        await page.keyboard.press('Shift');
+        assert.equal(await tip.isVisible(), true);
+        await page.keyboard.press('F2');
+        await tip.waitFor({ state: 'hidden' });
+        const box = await target.boundingBox();
+        await page.mouse.move(box.x + box.width / 2 + 2, box.y + box.height / 2);
+        await rest();
+        await page.mouse.down({ button: 'right' });
+        await tip.waitFor({ state: 'hidden' });
+        await page.mouse.up({ button: 'right' });
+        // It goes when the pointer moves where there is none, and on its own.
+        await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+        await rest();
         await page.mouse.move(5, 5);
+        await tip.waitFor({ state: 'hidden' });
+        await pointAt(page, target);
+        await rest();
+        await page.clock.runFor(10000);
         await tip.waitFor({ state: 'hidden' });
     });
 });

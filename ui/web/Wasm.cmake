@@ -1,8 +1,9 @@
-# The browser edition, built from the same sources in its own folder with
-# Debian's emscripten: the model, the screens, their unit tests and the
-# explorer as WebAssembly run under node, and the page build/web/aritmetica.html.
-# Its tests join this build's, so one ctest runs both; node runs the explorer
-# about ten times slower, so it explores 300 sessions there.
+# The browser edition, built from the same sources with Debian's emscripten,
+# in two folders of its own: in wasm/ the model, the screens, their unit tests
+# and the explorer as WebAssembly run under node, with exceptions (the
+# driver throws); in wasm-page/ the page build/web/aritmetica.html, without
+# them. Its tests join this build's, so one ctest runs both; node runs the
+# explorer about ten times slower, so it explores 300 sessions there.
 find_program(EMCMAKE emcmake)
 find_program(WASM_NODE NAMES node nodejs)
 if(NOT EMCMAKE OR NOT WASM_NODE)
@@ -15,18 +16,29 @@ set(WASM_DIR ${CMAKE_BINARY_DIR}/wasm)
 # emscripten's link step runs its JavaScript tools with node, which finds
 # their modules (acorn) in Debian's folder only when told.
 set(WASM_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
-set(WASM_OPTIONS -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DWEB_PAGE_DIR=${CMAKE_BINARY_DIR}/web
-                 -DEXPLORER_SESSIONS=300 -DEXPLORER_SEED=${EXPLORER_SEED})
+set(WASM_OPTIONS -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel)
 if(CMAKE_CXX_COMPILER_LAUNCHER)
   list(APPEND WASM_OPTIONS -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
+ExternalProject_Add(wasm_page
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/wasm-page
+  CONFIGURE_COMMAND ${WASM_ENV} ${EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> ${WASM_OPTIONS}
+                    -DARITMETICA_WEB_PAGE=ON -DWEB_PAGE_DIR=${CMAKE_BINARY_DIR}/web
+  BUILD_COMMAND ${WASM_ENV} ${CMAKE_COMMAND} --build <BINARY_DIR>
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  USES_TERMINAL_CONFIGURE ON
+  USES_TERMINAL_BUILD ON)
 ExternalProject_Add(wasm
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${WASM_DIR}
   CONFIGURE_COMMAND ${WASM_ENV} ${EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> ${WASM_OPTIONS}
+                    -DEXPLORER_SESSIONS=300 -DEXPLORER_SEED=${EXPLORER_SEED}
   BUILD_COMMAND ${WASM_ENV} ${CMAKE_COMMAND} --build <BINARY_DIR>
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
+  DEPENDS wasm_page
   USES_TERMINAL_CONFIGURE ON
   USES_TERMINAL_BUILD ON)
 

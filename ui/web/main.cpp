@@ -1,10 +1,12 @@
-// The program in the browser: the title screen on the page's canvas, once
-// the program's fonts and pictures are ready.
+// The program in the browser: the title screen on the page's canvas, painted
+// once the program's fonts and the title's pictures are ready; the program
+// starts while they load.
 #include <emscripten/val.h>
 
 #include <memory>
 
 #include "app/program.h"
+#include "ui/screen.h"
 #include "ui/web/web_host.h"
 #include "ui/web/web_resources.h"
 #include "ui/web/web_sound.h"
@@ -20,10 +22,11 @@ struct Program {
 }  // namespace
 
 int main() {
+    static Program program;
+    app::startProgram(program.registry);
+    program.host.layout();
+    for (ui::Screen* screen : program.registry.loadedScreens()) ui::web::picturesReady(*screen);
     ui::web::loadResources([] {
-        static Program program;
-        app::startProgram(program.registry);
-        program.host.layout();
         emscripten::val::global("document")["documentElement"].call<void>(
             "setAttribute", std::string("data-pronto"), std::string("1"));
     });

@@ -116,6 +116,9 @@ void noMenu(val event) {
 void onPaint(val) {
     if (theHost) theHost->paintNow();
 }
+void onTooltipTimer() {
+    if (theHost) theHost->tooltipTimer();
+}
 
 EMSCRIPTEN_BINDINGS(web_host) {
     emscripten::function("aritmeticaPointer", &onPointer);
@@ -131,6 +134,7 @@ EMSCRIPTEN_BINDINGS(web_host) {
     emscripten::function("aritmeticaIgnore", &ignore);
     emscripten::function("aritmeticaNoMenu", &noMenu);
     emscripten::function("aritmeticaPaint", &onPaint);
+    emscripten::function("aritmeticaTooltipTimer", &onTooltipTimer);
 }
 
 }  // namespace
@@ -150,6 +154,14 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
       accessibility_(registry, controls_, stage_) {
     theHost = this;
     registry_.setHost(this);
+    // The first screen paints as soon as it can, the others at the next frame.
+    whenPictureLoaded([this] {
+        if (painted_) {
+            scheduleRepaint();
+        } else {
+            paintNow();
+        }
+    });
     for (const char* type : {"pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"}) {
         listen(stage_, type, "aritmeticaPointer");
     }
@@ -305,12 +317,19 @@ void WebHost::scheduleRepaint() {
 void WebHost::paintNow() {
     repaintPending_ = false;
     retired_.clear();
+    // The canvas keeps the last screen until the pictures of the next one
+    // are made (a picture is made when first needed), and stays empty until
+    // the fonts are ready.
+    bool ready = fontsReady();
+    for (const Shown& s : shown()) ready = picturesReady(*s.screen) && ready;
+    if (!ready) return;
     paint();
     if (!painted_) {
         // The first screen stands painted (the load benchmark waits for it).
         painted_ = true;
         document_["documentElement"].call<void>("setAttribute", std::string("data-dipinto"),
                                                 std::string("1"));
+        loadOtherPictures();
     }
 }
 
@@ -376,6 +395,8 @@ void WebHost::pointer(val event) {
     int id = event["pointerId"].as<int>();
     double time = event["timeStamp"].as<double>();
     WindowInput& input = *over->input;
+    // A tooltip goes at a press; a finger shows none.
+    if (type == "pointerdown" || type == "pointerleave" || pointerType == "touch") hideTooltip();
     if (type == "pointerdown") {
         sound_.unlock();
         event.call<void>("preventDefault");
@@ -412,6 +433,11 @@ void WebHost::pointer(val event) {
         }
     }
     updatePointer(type == "pointerleave" ? nullptr : over, at);
+    // It shows once the mouse, no button held, rests where there is one.
+    if (type == "pointermove" && pointerType != "touch" && tooltipText_.empty() &&
+        event["buttons"].as<int>() == 0) {
+        startTooltipTimer(WindowInput::kTooltipDelayMs);
+    }
 }
 
 void WebHost::updatePointer(const Shown* over, PointF at) {
@@ -424,15 +450,40 @@ void WebHost::updatePointer(const Shown* over, PointF at) {
         cursor_ = css;
         setStyle(stage_, "cursor", css);
     }
-    if (tip != tooltipText_) {
-        tooltipText_ = tip;
-        tooltip_.set("textContent", tip);
-        tooltip_.set("hidden", tip.empty());
+    // The pointer moved on where the tooltip differs, or the screen changed
+    // under it.
+    if (tip != tooltipText_) hideTooltip();
+}
+
+void WebHost::startTooltipTimer(int ms) {
+    val::global("clearTimeout")(tooltipTimer_);
+    tooltipTimer_ = val::global("setTimeout")(handler("aritmeticaTooltipTimer"), ms).as<double>();
+}
+
+void WebHost::hideTooltip() {
+    val::global("clearTimeout")(tooltipTimer_);
+    if (tooltipText_.empty()) return;
+    tooltipText_.clear();
+    tooltip_.set("hidden", true);
+}
+
+void WebHost::tooltipTimer() {
+    if (!tooltipText_.empty() || !pointerInside_) {
+        hideTooltip();  // it has shown long enough
+        return;
     }
-    if (!tip.empty()) {
-        setStyle(tooltip_, "left", px(over->place.x + at.x + 12));
-        setStyle(tooltip_, "top", px(over->place.y + at.y + 20));
-    }
+    std::vector<Shown> screens = shown();
+    if (screens.empty()) return;
+    const Shown* over = shownAt(screens, lastPointer_);
+    std::string tip =
+        over->input->tooltipAt({lastPointer_.x - over->place.x, lastPointer_.y - over->place.y});
+    if (tip.empty()) return;
+    tooltipText_ = tip;
+    tooltip_.set("textContent", tip);
+    setStyle(tooltip_, "left", px(lastPointer_.x + 12));
+    setStyle(tooltip_, "top", px(lastPointer_.y + 20));
+    tooltip_.set("hidden", false);
+    startTooltipTimer(WindowInput::kTooltipShownMs);
 }
 
 void WebHost::key(val event) {
@@ -440,6 +491,11 @@ void WebHost::key(val event) {
     if (!front || !inputs_.count(front)) return;
     sound_.unlock();
     std::string code = event["code"].as<std::string>();
+    // Any key but a modifier takes the tooltip away.
+    static const std::set<std::string> modifiers{"ShiftLeft", "ShiftRight", "ControlLeft", "ControlRight",
+                                                 "AltLeft",   "AltRight",   "MetaLeft",    "MetaRight",
+                                                 "CapsLock",  "NumLock",    "ScrollLock"};
+    if (event["type"].as<std::string>() == "keydown" && !modifiers.count(code)) hideTooltip();
     int shift = shiftOf(event);
     bool command = event["metaKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["altKey"].as<bool>();
     // The browser keeps its own shortcuts; every other key is the screen's.

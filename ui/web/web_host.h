@@ -45,6 +45,7 @@ class WebHost : public ScreenHost {
     void paintNow();
     void runLater();
     void pressFromAssistiveTechnology(emscripten::val event);
+    void tooltipTimer();
 
   private:
     using Shown = ShownWindow;
@@ -56,6 +57,8 @@ class WebHost : public ScreenHost {
     void paint();
     void updatePointer(const Shown* over, PointF at);
     void scheduleRepaint();
+    void startTooltipTimer(int ms);
+    void hideTooltip();
 
     ScreenRegistry& registry_;
     WebSound& sound_;
@@ -82,7 +85,8 @@ class WebHost : public ScreenHost {
     PointF lastPointer_{-1, -1};  // in the canvas
     bool pointerInside_ = false;
     std::string cursor_;
-    std::string tooltipText_;
+    std::string tooltipText_;  // the tooltip that shows
+    double tooltipTimer_ = 0;  // the id setTimeout gave
 };
 
 }  // namespace ui::web

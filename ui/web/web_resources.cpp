@@ -3,14 +3,14 @@
 #include <emscripten/bind.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <deque>
 #include <map>
 #include <sstream>
 #include <utility>
 
+#include "ui/screen.h"
 #include "ui/text_layout.h"
+#include "ui/web/embedded_files.h"
 
 namespace ui::web {
 
@@ -18,18 +18,32 @@ using emscripten::val;
 
 namespace {
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// How long after the first paint the pictures no screen has needed start
+// loading.
+constexpr int kOtherPicturesAfterMs = 1000;
 
 struct Picture {
+    const EmbeddedFile* file = nullptr;
     val image = val::undefined();
     SizeF size;
+    bool loading = false;
+    bool ready = false;
+    bool wanted = false;  // a paint waits for it
 };
 
+// By asset id, every picture compiled in.
 std::map<std::string, Picture>& pictures() {
-    static std::map<std::string, Picture> all;
+    static std::map<std::string, Picture> all = [] {
+        std::map<std::string, Picture> found;
+        for (const EmbeddedFile& file : embeddedFiles()) {
+            std::string_view name = file.name;
+            if (!name.starts_with("assets/") || !name.ends_with(".svg")) continue;
+            name.remove_prefix(7);
+            name.remove_suffix(4);
+            found[std::string(name)].file = &file;
+        }
+        return found;
+    }();
     return all;
 }
 
@@ -38,16 +52,83 @@ std::function<void()>& whenLoaded() {
     return then;
 }
 
+std::function<void()>& pictureHook() {
+    static std::function<void()> then;
+    return then;
+}
+
+std::deque<std::string>& waiting() {
+    static std::deque<std::string> ids;
+    return ids;
+}
+
+val bound(const char* name, const std::string& argument) {
+    return val::module_property(name).call<val>("bind", val::null(), val(argument));
+}
+
+void loadPicture(const std::string& id, Picture& picture) {
+    if (picture.loading || picture.ready) return;
+    picture.loading = true;
+    // The address is made in JavaScript, from the bytes where they lie.
+    static val decoder = val::global("TextDecoder").new_();
+    val text = decoder.call<val>("decode",
+                                 val(emscripten::typed_memory_view(picture.file->size, picture.file->data)));
+    val image = val::global("Image").new_();
+    image.set("src", val(std::string("data:image/svg+xml;charset=utf-8,"))
+                         .call<val>("concat", val::global("encodeURIComponent")(text)));
+    picture.image = image;
+    // A picture that cannot be decoded is drawn as nothing, and waits no more.
+    val done = bound("aritmeticaPictureLoaded", id);
+    image.call<val>("decode").call<void>("then", done, done);
+}
+
+void pictureLoaded(std::string id, val) {
+    auto it = pictures().find(id);
+    if (it == pictures().end()) return;
+    Picture& picture = it->second;
+    picture.loading = false;
+    picture.ready = true;
+    picture.size = {picture.image["naturalWidth"].as<double>(), picture.image["naturalHeight"].as<double>()};
+    if (picture.wanted && pictureHook()) pictureHook()();
+}
+
+bool fontsLoaded = false;
+
 void resourcesLoaded(val) {
-    for (auto& [id, picture] : pictures()) {
-        picture.size = {picture.image["naturalWidth"].as<double>(),
-                        picture.image["naturalHeight"].as<double>()};
-    }
+    fontsLoaded = true;
+    if (pictureHook()) pictureHook()();
     if (whenLoaded()) whenLoaded()();
+}
+
+void loadNextPicture(val) {
+    while (!waiting().empty()) {
+        std::string id = waiting().front();
+        waiting().pop_front();
+        Picture& picture = pictures()[id];
+        if (picture.loading || picture.ready) continue;
+        loadPicture(id, picture);
+        // The next one when this one is done and the page is idle again.
+        val next = val::module_property("aritmeticaIdle");
+        picture.image.call<val>("decode").call<void>("then", next, next);
+        return;
+    }
+}
+
+void whenIdle(val) {
+    val window = val::global("window");
+    val next = val::module_property("aritmeticaNextPicture");
+    if (window["requestIdleCallback"].isUndefined()) {
+        val::global("setTimeout")(next, 0, val::undefined());
+    } else {
+        window.call<void>("requestIdleCallback", next);
+    }
 }
 
 EMSCRIPTEN_BINDINGS(web_resources) {
     emscripten::function("aritmeticaResourcesLoaded", &resourcesLoaded);
+    emscripten::function("aritmeticaPictureLoaded", &pictureLoaded);
+    emscripten::function("aritmeticaNextPicture", &loadNextPicture);
+    emscripten::function("aritmeticaIdle", &whenIdle);
 }
 
 // A picture drawn on a small canvas, as a PNG data address a CSS cursor takes.
@@ -70,27 +151,60 @@ void loadResources(std::function<void()> then) {
     whenLoaded() = std::move(then);
     val document = val::global("document");
     val loading = val::array();
-    for (const auto& entry : std::filesystem::directory_iterator("/fonts")) {
-        if (entry.path().extension() != ".ttf") continue;
-        std::string bytes = fileText(entry.path());
-        val data = val::global("Uint8Array")
-                       .new_(val(emscripten::typed_memory_view(
-                           bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
-        val face = val::global("FontFace").new_(entry.path().stem().string(), data["buffer"]);
+    for (const EmbeddedFile& file : embeddedFiles()) {
+        std::string_view name = file.name;
+        if (!name.starts_with("fonts/") || !name.ends_with(".ttf")) continue;
+        name.remove_prefix(6);
+        name.remove_suffix(4);
+        // FontFace copies the bytes from the program's memory.
+        val face = val::global("FontFace")
+                       .new_(std::string(name), val(emscripten::typed_memory_view(file.size, file.data)));
         document["fonts"].call<void>("add", face);
         loading.call<void>("push", face.call<val>("load"));
     }
-    for (const auto& entry : std::filesystem::directory_iterator("/assets")) {
-        if (entry.path().extension() != ".svg") continue;
-        val image = val::global("Image").new_();
-        image.set("src", "data:image/svg+xml;charset=utf-8," +
-                             val::global("encodeURIComponent")(fileText(entry.path())).as<std::string>());
-        pictures()[entry.path().stem().string()].image = image;
-        loading.call<void>("push", image.call<val>("decode"));
-    }
     val::global("Promise")
-        .call<val>("all", loading)
+        .call<val>("allSettled", loading)
         .call<void>("then", val::module_property("aritmeticaResourcesLoaded"));
+}
+
+bool fontsReady() {
+    return fontsLoaded;
+}
+
+bool picturesReady(const Screen& screen) {
+    bool ready = true;
+    auto need = [&](const std::string& id) {
+        if (id.empty()) return;
+        auto it = pictures().find(id);
+        if (it == pictures().end() || it->second.ready) return;
+        it->second.wanted = true;
+        loadPicture(id, it->second);
+        ready = false;
+    };
+    need(screen.picture);
+    for (const Control* c : screen.controls()) {
+        if (c->kind() == Kind::Image) need(c->picture);
+    }
+    return ready;
+}
+
+void whenPictureLoaded(std::function<void()> then) {
+    pictureHook() = std::move(then);
+}
+
+void loadOtherPictures() {
+    // The pointers' own pictures at once: the child's first move shows them.
+    for (const char* id : {"cursor-hand", "cursor-pen"}) {
+        auto it = pictures().find(id);
+        if (it != pictures().end()) loadPicture(id, it->second);
+    }
+    for (const auto& [id, picture] : pictures()) {
+        if (!picture.loading && !picture.ready) waiting().push_back(id);
+    }
+    // Not at once: the title's first moments, and the child's first
+    // pointer moves, stay free of the work (a picture takes a few ms).
+    val::global("setTimeout")(val::module_property("aritmeticaIdle"), kOtherPicturesAfterMs,
+                              val::undefined());
 }
 
 std::string cssFont(const Font& font) {
@@ -99,7 +213,7 @@ std::string cssFont(const Font& font) {
 
 val picture(const std::string& assetId) {
     auto it = pictures().find(assetId);
-    return it == pictures().end() ? val::undefined() : it->second.image;
+    return it == pictures().end() || !it->second.ready ? val::undefined() : it->second.image;
 }
 
 SizeF pictureSize(const std::string& assetId) {
@@ -113,16 +227,26 @@ std::string cssCursor(const Cursor& cursor, double scale) {
     key << static_cast<int>(cursor.pointer) << ' ' << cursor.dragIcon << ' ' << scale;
     auto it = made.find(key.str());
     if (it != made.end()) return it->second;
+    // A picture not made yet: the browser's own pointer until it is.
+    auto unready = [](const std::string& id) {
+        auto it = pictures().find(id);
+        if (it == pictures().end() || it->second.ready) return false;
+        loadPicture(id, it->second);
+        return true;
+    };
     std::string css;
     if (!cursor.dragIcon.empty()) {
+        if (unready(cursor.dragIcon)) return "move";
         SizeF size = pictureSize(cursor.dragIcon);
         double w = std::round(size.width * scale), h = std::round(size.height * scale);
         css = size.width > 0 ? "url(" + cursorImage(cursor.dragIcon, w, h) + ") " +
                                    std::to_string(int(w / 2)) + " " + std::to_string(int(h / 2)) + ", move"
                              : "move";
     } else if (cursor.pointer == Pointer::Hand) {
+        if (unready("cursor-hand")) return "pointer";
         css = "url(" + cursorImage("cursor-hand", 32, 32) + ") 10 2, pointer";
     } else if (cursor.pointer == Pointer::Pen) {
+        if (unready("cursor-pen")) return "crosshair";
         css = "url(" + cursorImage("cursor-pen", 32, 32) + ") 2 30, crosshair";
     } else {
         css = "default";

@@ -1,6 +1,8 @@
-// The fonts and pictures compiled into the page (the build embeds the files
-// tools/embed_fonts.py makes and the SVG pictures of assets/), made into
-// FontFace objects and images once, before the first screen shows.
+// The fonts and pictures compiled into the page (ui/web/embedded_files.h),
+// made into FontFace objects and images where they lie in memory. The fonts
+// are ready before the first screen shows; a picture is made when a screen
+// first needs it, and after the first paint the others follow while the
+// page is idle.
 #pragma once
 
 #include <emscripten/val.h>
@@ -12,10 +14,24 @@
 #include "ui/values.h"
 #include "ui/window_input.h"
 
+namespace ui {
+class Screen;
+}
+
 namespace ui::web {
 
-// Loads every font and picture; then runs once all of them are ready.
+// Loads every font; then runs once they are ready.
 void loadResources(std::function<void()> then);
+bool fontsReady();
+
+// Whether every picture a screen shows is ready to draw; those that are not
+// start loading. `then` runs as each picture a screen waits for comes, and
+// when the fonts are ready (set once).
+bool picturesReady(const Screen& screen);
+void whenPictureLoaded(std::function<void()> then);
+// Loads the pictures no screen has needed yet, one at a time when idle,
+// a little after the call.
+void loadOtherPictures();
 
 // The CSS font of a layout's face, size and style: one of the program's own
 // fonts, sized in pixels at 96 dots per inch as on the desktop.
