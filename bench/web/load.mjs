@@ -6,11 +6,42 @@
 // - the page's size, whole and compressed (goal: at most 700 KB compressed);
 // - the wasm memory after a tour of every screen.
 import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 
-const [page, yardstick] = process.argv.slice(2);
+const [page, built] = process.argv.slice(2);
+
+// The yardstick as large as the page: its module gains a custom section
+// (which the browser decodes from base64 with the rest and skips when it
+// compiles) to the page's size, so both loads read as many bytes.
+function asLargeAs(file, size) {
+    const html = readFileSync(file, 'latin1');
+    const prefix = 'wasmBinaryFile="data:application/octet-stream;base64,';
+    const start = html.indexOf(prefix) + prefix.length;
+    const end = html.indexOf('"', start);
+    const module = Buffer.from(html.slice(start, end), 'base64');
+    const leb = (n) => {
+        const out = [];
+        do {
+            out.push((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
+            n = Math.floor(n / 128);
+        } while (n > 0);
+        return Buffer.from(out);
+    };
+    const missing = Math.max(0, Math.floor(((size - html.length) * 3) / 4) - 16);
+    const name = Buffer.from('padding');
+    const body = Buffer.concat([leb(name.length), name, Buffer.alloc(missing, 0x5a)]);
+    const padded = Buffer.concat([module, Buffer.from([0]), leb(body.length), body]);
+    let out = html.slice(0, start) + padded.toString('base64') + html.slice(end);
+    out = out.replace('</body>', `<!--${' '.repeat(Math.max(0, size - out.length - 7))}-->\n</body>`);
+    const path = join(mkdtempSync(join(tmpdir(), 'yardstick-')), 'one_line.html');
+    writeFileSync(path, out, 'latin1');
+    return path;
+}
+const yardstick = asLargeAs(built, readFileSync(page).length);
 const RUNS = 9;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 
@@ -41,9 +72,10 @@ async function loadTime(file) {
 const program = await loadTime(page);
 const one = await loadTime(yardstick);
 const bytes = readFileSync(page);
+const oneBytes = readFileSync(yardstick).length;
 console.log(`load to the painted title: ${program.seen.toFixed(0)} ms; one line: ${one.seen.toFixed(0)} ms; ratio ${(program.seen / one.seen).toFixed(2)}`);
 console.log(`  as the pages mark it: ${program.marked.toFixed(0)} ms; one line: ${one.marked.toFixed(0)} ms; ratio ${(program.marked / one.marked).toFixed(2)}`);
-console.log(`page: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} compressed`);
+console.log(`page: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} compressed; the yardstick: ${oneBytes} bytes`);
 
 // A tour: every exercise screen from the menu and back.
 const context = await browser.newContext();
