@@ -158,6 +158,14 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
     whenPictureLoaded([this] {
         if (painted_) {
             scheduleRepaint();
+            // A pointer's picture made while the pointer rests: it shows now.
+            if (pointerInside_) {
+                std::vector<Shown> screens = shown();
+                if (!screens.empty()) {
+                    const Shown* over = shownAt(screens, lastPointer_);
+                    updatePointer(over, {lastPointer_.x - over->place.x, lastPointer_.y - over->place.y});
+                }
+            }
         } else {
             paintNow();
         }

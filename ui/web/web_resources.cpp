@@ -124,7 +124,22 @@ void whenIdle(val) {
     }
 }
 
+void loadPointerPictures(val) {
+    for (const char* id : {"cursor-hand", "cursor-pen"}) {
+        auto it = pictures().find(id);
+        if (it != pictures().end()) loadPicture(id, it->second);
+    }
+}
+
+// The frame being made now shows the first screen: the pointers' pictures
+// are made just after it, not before it.
+void afterFrame(val) {
+    val::global("setTimeout")(val::module_property("aritmeticaPointerPictures"), 0, val::undefined());
+}
+
 EMSCRIPTEN_BINDINGS(web_resources) {
+    emscripten::function("aritmeticaPointerPictures", &loadPointerPictures);
+    emscripten::function("aritmeticaAfterFrame", &afterFrame);
     emscripten::function("aritmeticaResourcesLoaded", &resourcesLoaded);
     emscripten::function("aritmeticaPictureLoaded", &pictureLoaded);
     emscripten::function("aritmeticaNextPicture", &loadNextPicture);
@@ -193,11 +208,9 @@ void whenPictureLoaded(std::function<void()> then) {
 }
 
 void loadOtherPictures() {
-    // The pointers' own pictures at once: the child's first move shows them.
-    for (const char* id : {"cursor-hand", "cursor-pen"}) {
-        auto it = pictures().find(id);
-        if (it != pictures().end()) loadPicture(id, it->second);
-    }
+    // The pointers' own pictures right after the first frame: the child's
+    // first move shows them.
+    val::global("requestAnimationFrame")(val::module_property("aritmeticaAfterFrame"));
     for (const auto& [id, picture] : pictures()) {
         if (!picture.loading && !picture.ready) waiting().push_back(id);
     }
@@ -231,6 +244,8 @@ std::string cssCursor(const Cursor& cursor, double scale) {
     auto unready = [](const std::string& id) {
         auto it = pictures().find(id);
         if (it == pictures().end() || it->second.ready) return false;
+        // Once made, the pointer shows it without waiting for a move.
+        it->second.wanted = true;
         loadPicture(id, it->second);
         return true;
     };
