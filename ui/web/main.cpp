@@ -26,7 +26,7 @@ int main() {
     app::startProgram(program.registry);
     program.host.layout();
     for (ui::Screen* screen : program.registry.loadedScreens()) ui::web::picturesReady(*screen);
-    ui::web::loadResources([] {
+    ui::web::loadResources(program.registry.loadedScreens(), [] {
         emscripten::val::global("document")["documentElement"].call<void>(
             "setAttribute", std::string("data-pronto"), std::string("1"));
     });

@@ -327,8 +327,8 @@ void WebHost::paintNow() {
     retired_.clear();
     // The canvas keeps the last screen until the pictures of the next one
     // are made (a picture is made when first needed), and stays empty until
-    // the fonts are ready.
-    bool ready = fontsReady();
+    // the fonts are ready (the first screen's own, for its first paint).
+    bool ready = fontsReady() || (!painted_ && firstScreenFontsReady());
     for (const Shown& s : shown()) ready = picturesReady(*s.screen) && ready;
     if (!ready) return;
     paint();
