@@ -170,6 +170,12 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
             paintNow();
         }
     });
+    // The page's elements for assistive technology come right after the
+    // first screen's frame: they cost it a few ms.
+    whenFirstFrameShown([this] {
+        firstFrameShown_ = true;
+        accessibility_.update(shown());
+    });
     for (const char* type : {"pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"}) {
         listen(stage_, type, "aritmeticaPointer");
     }
@@ -258,7 +264,7 @@ void WebHost::screenRaised(Screen&) {
 
 void WebHost::modelChanged() {
     std::vector<Shown> screens = shown();
-    accessibility_.update(screens);
+    if (firstFrameShown_) accessibility_.update(screens);
     // What lies under a pointer that stands still changes with the screen.
     if (pointerInside_ && !screens.empty()) {
         const Shown* over = shownAt(screens, lastPointer_);

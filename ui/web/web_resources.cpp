@@ -129,6 +129,11 @@ void whenIdle(val) {
 
 bool firstFontsLoaded = false;
 
+std::function<void()>& firstFrameHook() {
+    static std::function<void()> then;
+    return then;
+}
+
 void firstFontsReady(val) {
     firstFontsLoaded = true;
     if (pictureHook()) pictureHook()();
@@ -167,6 +172,7 @@ void afterFirstFrame(val) {
     static bool done = false;
     if (done) return;
     done = true;
+    if (firstFrameHook()) firstFrameHook()();
     for (const EmbeddedFile& file : embeddedFiles()) {
         std::string_view name = file.name;
         if (!isFont(name)) continue;
@@ -253,6 +259,10 @@ bool picturesReady(const Screen& screen) {
         if (c->kind() == Kind::Image) need(c->picture);
     }
     return ready;
+}
+
+void whenFirstFrameShown(std::function<void()> then) {
+    firstFrameHook() = std::move(then);
 }
 
 void whenPictureLoaded(std::function<void()> then) {

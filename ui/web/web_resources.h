@@ -36,6 +36,8 @@ void whenPictureLoaded(std::function<void()> then);
 // Loads the pictures no screen has needed yet, one at a time when idle,
 // a little after the call.
 void loadOtherPictures();
+// Runs once the first paint is on the page (after loadOtherPictures).
+void whenFirstFrameShown(std::function<void()> then);
 
 // The CSS font of a layout's face, size and style: one of the program's own
 // fonts, sized in pixels at 96 dots per inch as on the desktop.
