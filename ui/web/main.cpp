@@ -1,6 +1,6 @@
 // The program in the browser: the title screen on the page's canvas, painted
-// once the program's fonts and the title's pictures are ready; the program
-// starts while they load.
+// once the title's own fonts and pictures are ready; the program starts while
+// they load.
 #include <emscripten/val.h>
 
 #include <memory>
