@@ -1,6 +1,6 @@
 // The program in the browser: the title screen on the page's canvas, painted
-// once the program's fonts and the title's pictures are ready; the program
-// starts while they load.
+// once the title's own fonts and pictures are ready; the program starts while
+// they load.
 #include <emscripten/val.h>
 
 #include <memory>
@@ -26,7 +26,7 @@ int main() {
     app::startProgram(program.registry);
     program.host.layout();
     for (ui::Screen* screen : program.registry.loadedScreens()) ui::web::picturesReady(*screen);
-    ui::web::loadResources([] {
+    ui::web::loadResources(program.registry.loadedScreens(), [] {
         emscripten::val::global("document")["documentElement"].call<void>(
             "setAttribute", std::string("data-pronto"), std::string("1"));
     });

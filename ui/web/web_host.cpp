@@ -158,9 +158,23 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
     whenPictureLoaded([this] {
         if (painted_) {
             scheduleRepaint();
+            // A pointer's picture made while the pointer rests: it shows now.
+            if (pointerInside_) {
+                std::vector<Shown> screens = shown();
+                if (!screens.empty()) {
+                    const Shown* over = shownAt(screens, lastPointer_);
+                    updatePointer(over, {lastPointer_.x - over->place.x, lastPointer_.y - over->place.y});
+                }
+            }
         } else {
             paintNow();
         }
+    });
+    // The page's elements for assistive technology come right after the
+    // first screen's frame: they cost it a few ms.
+    whenFirstFrameShown([this] {
+        firstFrameShown_ = true;
+        accessibility_.update(shown());
     });
     for (const char* type : {"pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"}) {
         listen(stage_, type, "aritmeticaPointer");
@@ -250,7 +264,7 @@ void WebHost::screenRaised(Screen&) {
 
 void WebHost::modelChanged() {
     std::vector<Shown> screens = shown();
-    accessibility_.update(screens);
+    if (firstFrameShown_) accessibility_.update(screens);
     // What lies under a pointer that stands still changes with the screen.
     if (pointerInside_ && !screens.empty()) {
         const Shown* over = shownAt(screens, lastPointer_);
@@ -319,8 +333,8 @@ void WebHost::paintNow() {
     retired_.clear();
     // The canvas keeps the last screen until the pictures of the next one
     // are made (a picture is made when first needed), and stays empty until
-    // the fonts are ready.
-    bool ready = fontsReady();
+    // the fonts are ready (the first screen's own, for its first paint).
+    bool ready = fontsReady() || (!painted_ && firstScreenFontsReady());
     for (const Shown& s : shown()) ready = picturesReady(*s.screen) && ready;
     if (!ready) return;
     paint();

@@ -73,6 +73,7 @@ class WebHost : public ScreenHost {
     bool fullScreen_ = false;
     bool repaintPending_ = false;
     bool painted_ = false;
+    bool firstFrameShown_ = false;
     std::vector<std::function<void()>> later_;
     // The last press of the mouse or pen, to tell a double click.
     struct Press {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -21,6 +22,8 @@ namespace {
 // How long after the first paint the pictures no screen has needed start
 // loading.
 constexpr int kOtherPicturesAfterMs = 1000;
+// The other fonts wait for the first frame, or this long at most.
+constexpr int kAfterFirstFrameAtLatestMs = 100;
 
 struct Picture {
     const EmbeddedFile* file = nullptr;
@@ -124,7 +127,77 @@ void whenIdle(val) {
     }
 }
 
+bool firstFontsLoaded = false;
+
+std::function<void()>& firstFrameHook() {
+    static std::function<void()> then;
+    return then;
+}
+
+void firstFontsReady(val) {
+    firstFontsLoaded = true;
+    if (pictureHook()) pictureHook()();
+}
+
+// Every font's load, the first screen's and the others'.
+val& fontLoads() {
+    static val loads = val::array();
+    return loads;
+}
+
+// FontFace reads the bytes from the program's memory, and decodes them at
+// once (a few ms each).
+void addFont(const EmbeddedFile& file) {
+    std::string_view name = file.name;
+    name.remove_prefix(6);
+    name.remove_suffix(4);
+    val face = val::global("FontFace")
+                   .new_(std::string(name), val(emscripten::typed_memory_view(file.size, file.data)));
+    val::global("document")["fonts"].call<void>("add", face);
+    fontLoads().call<void>("push", face.call<val>("load"));
+}
+
+bool isFont(std::string_view name) {
+    return name.starts_with("fonts/") && name.ends_with(".ttf");
+}
+
+std::set<std::string>& firstFonts() {
+    static std::set<std::string> names;
+    return names;
+}
+
+// Once the first screen is on the page: the other fonts, and the pointers'
+// own pictures (the child's first move shows them).
+void afterFirstFrame(val) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (firstFrameHook()) firstFrameHook()();
+    for (const EmbeddedFile& file : embeddedFiles()) {
+        std::string_view name = file.name;
+        if (!isFont(name)) continue;
+        if (!firstFonts().count(std::string(name.substr(6, name.size() - 10)))) addFont(file);
+    }
+    val::global("Promise")
+        .call<val>("allSettled", fontLoads())
+        .call<void>("then", val::module_property("aritmeticaResourcesLoaded"));
+    for (const char* id : {"cursor-hand", "cursor-pen"}) {
+        auto it = pictures().find(id);
+        if (it != pictures().end()) loadPicture(id, it->second);
+    }
+}
+
+// The frame being made now shows the first screen: what it does not need
+// is made just after it (or a little later, where frames wait, as in a
+// hidden tab).
+void afterFrame(val) {
+    val::global("setTimeout")(val::module_property("aritmeticaAfterFirstFrame"), 0, val::undefined());
+}
+
 EMSCRIPTEN_BINDINGS(web_resources) {
+    emscripten::function("aritmeticaFirstFontsLoaded", &firstFontsReady);
+    emscripten::function("aritmeticaAfterFirstFrame", &afterFirstFrame);
+    emscripten::function("aritmeticaAfterFrame", &afterFrame);
     emscripten::function("aritmeticaResourcesLoaded", &resourcesLoaded);
     emscripten::function("aritmeticaPictureLoaded", &pictureLoaded);
     emscripten::function("aritmeticaNextPicture", &loadNextPicture);
@@ -147,28 +220,28 @@ std::string cursorImage(const std::string& assetId, double width, double height)
 
 }  // namespace
 
-void loadResources(std::function<void()> then) {
+void loadResources(const std::vector<Screen*>& first, std::function<void()> then) {
     whenLoaded() = std::move(then);
-    val document = val::global("document");
-    val loading = val::array();
+    // The fonts the first screens write with, and the key pad's.
+    firstFonts().insert(fontFileName(Font{"MS Sans Serif", 8, true}));
+    for (const Screen* screen : first) {
+        for (const Control* c : screen->controls()) firstFonts().insert(fontFileName(c->font));
+    }
     for (const EmbeddedFile& file : embeddedFiles()) {
         std::string_view name = file.name;
-        if (!name.starts_with("fonts/") || !name.ends_with(".ttf")) continue;
-        name.remove_prefix(6);
-        name.remove_suffix(4);
-        // FontFace copies the bytes from the program's memory.
-        val face = val::global("FontFace")
-                       .new_(std::string(name), val(emscripten::typed_memory_view(file.size, file.data)));
-        document["fonts"].call<void>("add", face);
-        loading.call<void>("push", face.call<val>("load"));
+        if (isFont(name) && firstFonts().count(std::string(name.substr(6, name.size() - 10)))) addFont(file);
     }
     val::global("Promise")
-        .call<val>("allSettled", loading)
-        .call<void>("then", val::module_property("aritmeticaResourcesLoaded"));
+        .call<val>("allSettled", fontLoads())
+        .call<void>("then", val::module_property("aritmeticaFirstFontsLoaded"));
 }
 
 bool fontsReady() {
     return fontsLoaded;
+}
+
+bool firstScreenFontsReady() {
+    return firstFontsLoaded;
 }
 
 bool picturesReady(const Screen& screen) {
@@ -188,16 +261,18 @@ bool picturesReady(const Screen& screen) {
     return ready;
 }
 
+void whenFirstFrameShown(std::function<void()> then) {
+    firstFrameHook() = std::move(then);
+}
+
 void whenPictureLoaded(std::function<void()> then) {
     pictureHook() = std::move(then);
 }
 
 void loadOtherPictures() {
-    // The pointers' own pictures at once: the child's first move shows them.
-    for (const char* id : {"cursor-hand", "cursor-pen"}) {
-        auto it = pictures().find(id);
-        if (it != pictures().end()) loadPicture(id, it->second);
-    }
+    val::global("requestAnimationFrame")(val::module_property("aritmeticaAfterFrame"));
+    val::global("setTimeout")(val::module_property("aritmeticaAfterFirstFrame"), kAfterFirstFrameAtLatestMs,
+                              val::undefined());
     for (const auto& [id, picture] : pictures()) {
         if (!picture.loading && !picture.ready) waiting().push_back(id);
     }
@@ -231,6 +306,8 @@ std::string cssCursor(const Cursor& cursor, double scale) {
     auto unready = [](const std::string& id) {
         auto it = pictures().find(id);
         if (it == pictures().end() || it->second.ready) return false;
+        // Once made, the pointer shows it without waiting for a move.
+        it->second.wanted = true;
         loadPicture(id, it->second);
         return true;
     };

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/geometry.h"
 #include "ui/values.h"
@@ -20,9 +21,12 @@ class Screen;
 
 namespace ui::web {
 
-// Loads every font; then runs once they are ready.
-void loadResources(std::function<void()> then);
+// Loads the fonts the first screens write with, and the others once the
+// first screen is painted (loadOtherPictures); `then` runs once all are ready.
+void loadResources(const std::vector<Screen*>& first, std::function<void()> then);
 bool fontsReady();
+// Whether the first screens' own fonts are ready (for the first paint).
+bool firstScreenFontsReady();
 
 // Whether every picture a screen shows is ready to draw; those that are not
 // start loading. `then` runs as each picture a screen waits for comes, and
@@ -32,6 +36,8 @@ void whenPictureLoaded(std::function<void()> then);
 // Loads the pictures no screen has needed yet, one at a time when idle,
 // a little after the call.
 void loadOtherPictures();
+// Runs once the first paint is on the page (after loadOtherPictures).
+void whenFirstFrameShown(std::function<void()> then);
 
 // The CSS font of a layout's face, size and style: one of the program's own
 // fonts, sized in pixels at 96 dots per inch as on the desktop.
