@@ -159,13 +159,7 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
         if (painted_) {
             scheduleRepaint();
             // A pointer's picture made while the pointer rests: it shows now.
-            if (pointerInside_) {
-                std::vector<Shown> screens = shown();
-                if (!screens.empty()) {
-                    const Shown* over = shownAt(screens, lastPointer_);
-                    updatePointer(over, {lastPointer_.x - over->place.x, lastPointer_.y - over->place.y});
-                }
-            }
+            refreshRestingPointer(shown());
         } else {
             paintNow();
         }
@@ -266,11 +260,16 @@ void WebHost::modelChanged() {
     std::vector<Shown> screens = shown();
     if (firstFrameShown_) accessibility_.update(screens);
     // What lies under a pointer that stands still changes with the screen.
-    if (pointerInside_ && !screens.empty()) {
-        const Shown* over = shownAt(screens, lastPointer_);
-        updatePointer(over, {lastPointer_.x - over->place.x, lastPointer_.y - over->place.y});
-    }
+    refreshRestingPointer(screens);
     scheduleRepaint();
+}
+
+void WebHost::refreshRestingPointer(const std::vector<Shown>& screens) {
+    if (!pointerInside_) return;
+    // With no screen shown the pointer is the page's own.
+    const Shown* over = shownAt(screens, lastPointer_);
+    updatePointer(
+        over, over ? PointF{lastPointer_.x - over->place.x, lastPointer_.y - over->place.y} : lastPointer_);
 }
 
 void WebHost::afterDeliveredInput(std::function<void()> then) {

@@ -56,6 +56,8 @@ class WebHost : public ScreenHost {
     const Shown* shownAt(const std::vector<Shown>& screens, PointF at);
     void paint();
     void updatePointer(const Shown* over, PointF at);
+    // The pointer rests where the screens changed under it.
+    void refreshRestingPointer(const std::vector<Shown>& screens);
     void scheduleRepaint();
     void startTooltipTimer(int ms);
     void hideTooltip();
