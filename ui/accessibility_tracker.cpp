@@ -1,9 +1,11 @@
 #include "ui/accessibility_tracker.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/keyboard_navigation.h"
 #include "ui/screen.h"
+#include "ui/viewport.h"
 
 namespace ui {
 
@@ -48,10 +50,18 @@ Control* AccessibilityTracker::childAt(int x, int y) const {
         for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
             Control* c = *it;
             if ((c->kind() == Kind::TextBox) != boxes || !isAccessible(*c)) continue;
-            if (c->contains(x, y)) return c;
+            Place p = placeOf(*c);
+            if (x >= p.left && x < p.left + p.width && y >= p.top && y < p.top + p.height) return c;
         }
     }
     return nullptr;
+}
+
+AccessibilityTracker::Place AccessibilityTracker::placeOf(const Control& c) {
+    if (c.kind() != Kind::Line) return {c.left, c.top, c.width, c.height};
+    constexpr int kPixel = static_cast<int>(kTwipsPerPixel);
+    return {std::min(c.x1, c.x2), std::min(c.y1, c.y2), std::max(std::abs(c.x2 - c.x1), kPixel),
+            std::max(std::abs(c.y2 - c.y1), kPixel)};
 }
 
 Control* AccessibilityTracker::focus() const {

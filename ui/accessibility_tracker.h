@@ -61,6 +61,13 @@ class AccessibilityTracker {
     Control* focus() const;
     // The text a control shows: a label's caption as spoken, a box's content.
     static std::string shownText(const Control& control);
+    // Where assistive technology finds a control, in twips: its rectangle,
+    // or for a line the stretch between its ends, at least a pixel across,
+    // so that a rod with no width still has a place.
+    struct Place {
+        int left, top, width, height;
+    };
+    static Place placeOf(const Control& control);
 
     // What changed since the last call. The first call only takes note of
     // the screen as it is, and, for a screen just shown, announces its

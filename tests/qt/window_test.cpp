@@ -155,6 +155,27 @@ TEST_F(RealWindows, AFingerDragsABeadOntoItsRod) {
     EXPECT_EQ(registry.dragging(), nullptr);
 }
 
+// A rod is a line with no width, drawn two pixels wide: a screen reader
+// still finds it at its place, where the rod stands.
+TEST_F(RealWindows, AScreenReaderFindsEachRodAtItsPlace) {
+    registry.show(screen<abacus::Form17>());
+    settle();
+    auto& building = screen<abacus::Form17>();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&windowOf(building));
+    ASSERT_NE(window, nullptr);
+    int rods = 0;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (!child->text(QAccessible::Name).startsWith("asta delle")) continue;
+        ++rods;
+        QRect place = child->rect();
+        EXPECT_FALSE(place.isEmpty()) << child->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(window->childAt(place.center().x(), place.center().y()), child)
+            << child->text(QAccessible::Name).toStdString();
+    }
+    EXPECT_EQ(rods, 4);
+}
+
 TEST_F(RealWindows, TwoQuickTapsAreADoubleClick) {
     registry.show(screen<abacus::Form16>());
     settle();

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "ui/accessibility_tracker.h"
 #include "ui/qt/caret_timer.h"
 #include "ui/qt/pad_accessibility.h"
 #include "ui/qt/pad_painter.h"
@@ -140,8 +141,8 @@ QRectF ScreenWindow::toWindow(const QRectF& pixels) const {
 }
 
 QRect ScreenWindow::windowRectOf(const Control& control) const {
-    return rectOf(input_.viewport().twipsToWindow(control.left, control.top, control.width, control.height))
-        .toAlignedRect();
+    AccessibilityTracker::Place p = AccessibilityTracker::placeOf(control);
+    return rectOf(input_.viewport().twipsToWindow(p.left, p.top, p.width, p.height)).toAlignedRect();
 }
 
 void ScreenWindow::refresh() {

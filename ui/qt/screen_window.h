@@ -55,6 +55,7 @@ class ScreenWindow : public QWidget {
     // screen (pixels at 100 %) in the window, and a control's place there.
     QPointF twipsAt(QPointF position) const;
     QRectF toWindow(const QRectF& pixels) const;
+    // Where assistive technology finds a control in the window.
     QRect windowRectOf(const Control& control) const;
     ScreenAccessibility& accessibility() const { return *accessibility_; }
     PadAccessibility& padAccessibility() const { return *padAccessibility_; }

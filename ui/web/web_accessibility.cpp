@@ -78,14 +78,10 @@ void describeControl(val element, const Control& c) {
     if (role == Role::EditableText) setAttribute(element, "aria-readonly", c.locked ? "true" : "false");
 }
 
-// Where the control stands in its window: a line where its ends are.
+// Where the control stands in its window.
 RectF placeOf(const WindowInput& input, const Control& c) {
-    if (c.kind() == Kind::Line) {
-        return input.viewport().twipsToWindow(std::min(c.x1, c.x2), std::min(c.y1, c.y2),
-                                              std::max(std::abs(c.x2 - c.x1), 15),
-                                              std::max(std::abs(c.y2 - c.y1), 15));
-    }
-    return input.viewport().twipsToWindow(c.left, c.top, c.width, c.height);
+    AccessibilityTracker::Place p = AccessibilityTracker::placeOf(c);
+    return input.viewport().twipsToWindow(p.left, p.top, p.width, p.height);
 }
 
 }  // namespace
