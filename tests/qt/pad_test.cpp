@@ -45,6 +45,9 @@ struct Exercise {
     // The right answer follows the wrong one in the same problem, as the
     // screen asks before it gives another.
     bool sameProblem = false;
+    // False while every answer would be right, so that no wrong one exists:
+    // the screen asks again after a digit.
+    std::function<bool(FingerOnly&)> determined = nullptr;
 };
 
 void PrintTo(const Exercise& e, std::ostream* os) {
@@ -144,6 +147,11 @@ TEST_P(FingerOnly, AProblemAnsweredWrongAndOneAnsweredRightWithThePadAlone) {
     for (bool right : {false, true}) {
         SCOPED_TRACE(right ? "right" : "wrong");
         if (!right || !e.sameProblem) tap(e.ask);
+        while (!right && e.determined && !e.determined(*this)) {
+            tap(e.box(*this));
+            typeOnPad("1");
+            tap(e.ask);
+        }
         const char* box = e.box(*this);
         tap(box);
         // A finger on the screen: the pad stands beside it, the window grown
@@ -241,7 +249,16 @@ INSTANTIATE_TEST_SUITE_P(
                      bool first = form.c.number() == static_cast<int>(multiplication::Form11::kFirstFactor);
                      return std::to_string(static_cast<int>((first ? form.pn : form.sn).number()));
                  },
-                 true},
+                 true,
+                 nullptr,
+                 nullptr,
+                 false,
+                 // A shown factor 0 makes any digit right.
+                 [](FingerOnly& f) {
+                     auto& form = f.registry.instance<multiplication::Form11>();
+                     bool first = form.c.number() == static_cast<int>(multiplication::Form11::kFirstFactor);
+                     return (first ? form.sn : form.pn).number() != 0;
+                 }},
         Exercise{"Form13",
                  {"Label13"},
                  limit("Text2", "99"),
