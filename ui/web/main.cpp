@@ -24,7 +24,6 @@ struct Program {
 int main() {
     static Program program;
     app::startProgram(program.registry);
-    program.host.layout();
     for (ui::Screen* screen : program.registry.loadedScreens()) ui::web::picturesReady(*screen);
     ui::web::loadResources(program.registry.loadedScreens(), [] {
         emscripten::val::global("document")["documentElement"].call<void>(

@@ -114,7 +114,7 @@ void noMenu(val event) {
     event.call<void>("preventDefault");
 }
 void onPaint(val) {
-    if (theHost) theHost->paintNow();
+    if (theHost) theHost->paintIfPending();
 }
 void onTooltipTimer() {
     if (theHost) theHost->tooltipTimer();
@@ -310,12 +310,17 @@ void WebHost::layout() {
         double ratio = val::global("devicePixelRatio").as<double>();
         if (!(ratio > 0)) ratio = 1;
         const RectF& place = screens.front().place;
-        canvas_.set("width", std::lround(place.width * ratio));
-        canvas_.set("height", std::lround(place.height * ratio));
-        setStyle(canvas_, "width", px(place.width));
-        setStyle(canvas_, "height", px(place.height));
-        setStyle(controls_, "width", px(place.width));
-        setStyle(controls_, "height", px(place.height));
+        // A canvas given its size again is cleared: only a new size is set.
+        std::array<double, 3> size{place.width, place.height, ratio};
+        if (size != canvasSize_) {
+            canvasSize_ = size;
+            canvas_.set("width", std::lround(place.width * ratio));
+            canvas_.set("height", std::lround(place.height * ratio));
+            setStyle(canvas_, "width", px(place.width));
+            setStyle(canvas_, "height", px(place.height));
+            setStyle(controls_, "width", px(place.width));
+            setStyle(controls_, "height", px(place.height));
+        }
     }
     document_["documentElement"]["classList"].call<void>("toggle", std::string("intero"), fullScreen_);
     modelChanged();
@@ -325,6 +330,11 @@ void WebHost::scheduleRepaint() {
     if (repaintPending_) return;
     repaintPending_ = true;
     val::global("requestAnimationFrame")(handler("aritmeticaPaint"));
+}
+
+void WebHost::paintIfPending() {
+    // The first paint may come before the frame that asked for one.
+    if (repaintPending_) paintNow();
 }
 
 void WebHost::paintNow() {

@@ -7,6 +7,8 @@
 
 #include <emscripten/val.h>
 
+#include <array>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -43,6 +45,8 @@ class WebHost : public ScreenHost {
     void layout();
     void caretTick();
     void paintNow();
+    // At a frame: paints if a paint is still wanted.
+    void paintIfPending();
     void runLater();
     void pressFromAssistiveTechnology(emscripten::val event);
     void tooltipTimer();
@@ -74,6 +78,7 @@ class WebHost : public ScreenHost {
     WebAccessibility accessibility_;
     bool fullScreen_ = false;
     bool repaintPending_ = false;
+    std::array<double, 3> canvasSize_{};  // width, height, pixel ratio
     bool painted_ = false;
     bool firstFrameShown_ = false;
     std::vector<std::function<void()>> later_;

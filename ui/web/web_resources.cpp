@@ -85,13 +85,28 @@ void loadPicture(const std::string& id, Picture& picture) {
     image.call<val>("decode").call<void>("then", done, done);
 }
 
-void pictureLoaded(std::string id, val) {
-    auto it = pictures().find(id);
-    if (it == pictures().end()) return;
-    Picture& picture = it->second;
+void setReady(Picture& picture) {
     picture.loading = false;
     picture.ready = true;
     picture.size = {picture.image["naturalWidth"].as<double>(), picture.image["naturalHeight"].as<double>()};
+}
+
+// A picture from a data: address is made in the microtask after its address
+// is set (Chromium's), before its decode settles: one that is, may be drawn.
+bool madeAlready(Picture& picture) {
+    if (!picture.loading || !picture.image["complete"].as<bool>() ||
+        !(picture.image["naturalWidth"].as<double>() > 0)) {
+        return false;
+    }
+    setReady(picture);
+    return true;
+}
+
+void pictureLoaded(std::string id, val) {
+    auto it = pictures().find(id);
+    if (it == pictures().end() || it->second.ready) return;
+    Picture& picture = it->second;
+    setReady(picture);
     if (picture.wanted && pictureHook()) pictureHook()();
 }
 
@@ -146,8 +161,9 @@ val& fontLoads() {
 }
 
 // FontFace reads the bytes from the program's memory, and decodes them at
-// once (a few ms each).
-void addFont(const EmbeddedFile& file) {
+// once (a few ms each). Whether the font can be drawn with already: in
+// Chromium it can, elsewhere it waits for its load.
+bool addFont(const EmbeddedFile& file) {
     std::string_view name = file.name;
     name.remove_prefix(6);
     name.remove_suffix(4);
@@ -155,6 +171,7 @@ void addFont(const EmbeddedFile& file) {
                    .new_(std::string(name), val(emscripten::typed_memory_view(file.size, file.data)));
     val::global("document")["fonts"].call<void>("add", face);
     fontLoads().call<void>("push", face.call<val>("load"));
+    return face["status"].as<std::string>() == "loaded";
 }
 
 bool isFont(std::string_view name) {
@@ -166,13 +183,17 @@ std::set<std::string>& firstFonts() {
     return names;
 }
 
-// Once the first screen is on the page: the other fonts, and the pointers'
-// own pictures (the child's first move shows them).
-void afterFirstFrame(val) {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    if (firstFrameHook()) firstFrameHook()();
+// The pointers' own pictures: the child's first move shows them.
+void loadPointerPictures(val) {
+    for (const char* id : {"cursor-hand", "cursor-pen"}) {
+        auto it = pictures().find(id);
+        if (it != pictures().end()) loadPicture(id, it->second);
+    }
+}
+
+// The other fonts, then in a task of its own the pointers' pictures: a
+// child's first touch waits for neither.
+void loadOtherFonts(val) {
     for (const EmbeddedFile& file : embeddedFiles()) {
         std::string_view name = file.name;
         if (!isFont(name)) continue;
@@ -181,10 +202,17 @@ void afterFirstFrame(val) {
     val::global("Promise")
         .call<val>("allSettled", fontLoads())
         .call<void>("then", val::module_property("aritmeticaResourcesLoaded"));
-    for (const char* id : {"cursor-hand", "cursor-pen"}) {
-        auto it = pictures().find(id);
-        if (it != pictures().end()) loadPicture(id, it->second);
-    }
+    val::global("setTimeout")(val::module_property("aritmeticaPointerPictures"), 0, val::undefined());
+}
+
+// Once the first screen is on the page: what it shows for assistive
+// technology, then the rest in tasks of their own.
+void afterFirstFrame(val) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (firstFrameHook()) firstFrameHook()();
+    val::global("setTimeout")(val::module_property("aritmeticaOtherFonts"), 0, val::undefined());
 }
 
 // The frame being made now shows the first screen: what it does not need
@@ -197,6 +225,8 @@ void afterFrame(val) {
 EMSCRIPTEN_BINDINGS(web_resources) {
     emscripten::function("aritmeticaFirstFontsLoaded", &firstFontsReady);
     emscripten::function("aritmeticaAfterFirstFrame", &afterFirstFrame);
+    emscripten::function("aritmeticaOtherFonts", &loadOtherFonts);
+    emscripten::function("aritmeticaPointerPictures", &loadPointerPictures);
     emscripten::function("aritmeticaAfterFrame", &afterFrame);
     emscripten::function("aritmeticaResourcesLoaded", &resourcesLoaded);
     emscripten::function("aritmeticaPictureLoaded", &pictureLoaded);
@@ -227,9 +257,19 @@ void loadResources(const std::vector<Screen*>& first, std::function<void()> then
     for (const Screen* screen : first) {
         for (const Control* c : screen->controls()) firstFonts().insert(fontFileName(c->font));
     }
+    bool allLoaded = true;
     for (const EmbeddedFile& file : embeddedFiles()) {
         std::string_view name = file.name;
-        if (isFont(name) && firstFonts().count(std::string(name.substr(6, name.size() - 10)))) addFont(file);
+        if (isFont(name) && firstFonts().count(std::string(name.substr(6, name.size() - 10)))) {
+            allLoaded = addFont(file) && allLoaded;
+        }
+    }
+    // Where the fonts are ready at once, the first paint waits only for the
+    // first screen's pictures to be made, in the microtasks before this one.
+    if (allLoaded) {
+        val::global("queueMicrotask")(val::module_property("aritmeticaFirstFontsLoaded")
+                                          .call<val>("bind", val::null(), val::undefined()));
+        return;
     }
     val::global("Promise")
         .call<val>("allSettled", fontLoads())
@@ -249,7 +289,7 @@ bool picturesReady(const Screen& screen) {
     auto need = [&](const std::string& id) {
         if (id.empty()) return;
         auto it = pictures().find(id);
-        if (it == pictures().end() || it->second.ready) return;
+        if (it == pictures().end() || it->second.ready || madeAlready(it->second)) return;
         it->second.wanted = true;
         loadPicture(id, it->second);
         ready = false;
