@@ -42,39 +42,49 @@ function asLargeAs(file, size) {
     return path;
 }
 const yardstick = asLargeAs(built, readFileSync(page).length);
-const RUNS = 9;
+const RUNS = 15;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 
-// Each load's time as the driver sees the title painted, and the moment the
-// page marked it (an observer records it, without the driver's round trips).
-async function loadTime(file) {
-    const seen = [], marked = [];
-    for (let i = 0; i < RUNS; ++i) {
-        const context = await browser.newContext();
-        await context.addInitScript(() => {
-            new MutationObserver((changes, observer) => {
-                if (!document.documentElement?.hasAttribute('data-dipinto')) return;
-                window.dipintoAt = performance.now();
-                observer.disconnect();
-            }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-dipinto'] });
-        });
-        const tab = await context.newPage();
-        await tab.goto(pathToFileURL(file).href);
-        await tab.waitForSelector('html[data-dipinto]', { timeout: 60000 });
-        seen.push(await tab.evaluate(() => performance.now()));
-        marked.push(await tab.evaluate(() => window.dipintoAt));
-        await context.close();
-    }
-    const median = (times) => times.sort((a, b) => a - b)[Math.floor(RUNS / 2)];
-    return { seen: median(seen), marked: median(marked) };
+// One load's times: when the driver sees the title painted; when the page
+// marked it (an observer records it, without the driver's round trips); and
+// the next frame's start, when the browser begins to draw what was painted.
+async function loadTimes(file) {
+    const context = await browser.newContext();
+    await context.addInitScript(() => {
+        new MutationObserver((changes, observer) => {
+            if (!document.documentElement?.hasAttribute('data-dipinto')) return;
+            window.dipintoAt = performance.now();
+            requestAnimationFrame(() => (window.frameAt = performance.now()));
+            observer.disconnect();
+        }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-dipinto'] });
+    });
+    const tab = await context.newPage();
+    await tab.goto(pathToFileURL(file).href);
+    await tab.waitForSelector('html[data-dipinto]', { timeout: 60000 });
+    const seen = await tab.evaluate(() => performance.now());
+    await tab.waitForFunction(() => window.frameAt !== undefined);
+    const { marked, frame } = await tab.evaluate(() => ({ marked: window.dipintoAt, frame: window.frameAt }));
+    await context.close();
+    return { seen, marked, frame };
 }
 
-const program = await loadTime(page);
-const one = await loadTime(yardstick);
+// The two pages load in turn, so that what the machine does meanwhile
+// weighs on both alike; each figure is the median of its runs.
+const times = { program: [], one: [] };
+for (let i = 0; i < RUNS; ++i) {
+    times.program.push(await loadTimes(page));
+    times.one.push(await loadTimes(yardstick));
+}
+const median = (runs, key) => runs.map((r) => r[key]).sort((a, b) => a - b)[Math.floor(RUNS / 2)];
+const line = (what, key) => {
+    const a = median(times.program, key), b = median(times.one, key);
+    console.log(`${what}: ${a.toFixed(0)} ms; one line: ${b.toFixed(0)} ms; ratio ${(a / b).toFixed(2)}`);
+};
+line('load to the painted title, as the driver sees it', 'seen');
+line('  as the pages mark it', 'marked');
+line('  to the frame that shows it', 'frame');
 const bytes = readFileSync(page);
 const oneBytes = readFileSync(yardstick).length;
-console.log(`load to the painted title: ${program.seen.toFixed(0)} ms; one line: ${one.seen.toFixed(0)} ms; ratio ${(program.seen / one.seen).toFixed(2)}`);
-console.log(`  as the pages mark it: ${program.marked.toFixed(0)} ms; one line: ${one.marked.toFixed(0)} ms; ratio ${(program.marked / one.marked).toFixed(2)}`);
 console.log(`page: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} compressed; the yardstick: ${oneBytes} bytes`);
 
 // A tour: every exercise screen from the menu and back.

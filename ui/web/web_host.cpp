@@ -168,6 +168,7 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
     // first screen's frame: they cost it a few ms.
     whenFirstFrameShown([this] {
         firstFrameShown_ = true;
+        for (Screen* screen : registry_.loadedScreens()) accessibility_.screenLoaded(*screen);
         accessibility_.update(shown());
     });
     for (const char* type : {"pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"}) {
@@ -236,7 +237,9 @@ void WebHost::screenLoaded(Screen& screen) {
     // The key pad beside the screen shows or hides: the page makes room.
     input->onPadChanged = [this] { layout(); };
     inputs_[&screen] = std::move(input);
-    accessibility_.screenLoaded(screen);
+    // The page's elements for assistive technology follow the screens from
+    // the first frame on (see above).
+    if (firstFrameShown_) accessibility_.screenLoaded(screen);
     layout();
 }
 
