@@ -304,7 +304,7 @@ std::map<std::string, ScreenCatalog::Factory, std::less<>>& catalog() {
 }  // namespace
 
 void ScreenCatalog::add(std::string formName, Factory factory) {
-    catalog()[std::move(formName)] = std::move(factory);
+    catalog()[std::move(formName)] = factory;
 }
 
 const ScreenCatalog::Factory* ScreenCatalog::find(std::string_view formName) {

@@ -136,7 +136,9 @@ class ScreenRegistry {
 // links only the screens built into the program.
 class ScreenCatalog {
   public:
-    using Factory = std::function<Screen&(ScreenRegistry&)>;
+    // A plain function: the catalog fills as the program starts, and a
+    // plain function costs nothing to store.
+    using Factory = Screen& (*)(ScreenRegistry&);
     static void add(std::string formName, Factory factory);
     static const Factory* find(std::string_view formName);
 };

@@ -10,6 +10,7 @@
 #include "ui/key_pad.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
+#include "ui/web/web_painter.h"
 #include "ui/window_input.h"
 
 namespace ui::web {
@@ -17,10 +18,6 @@ namespace ui::web {
 using emscripten::val;
 
 namespace {
-
-std::string px(double value) {
-    return std::to_string(value) + "px";
-}
 
 void setAttribute(val element, const char* name, const std::string& value) {
     element.call<void>("setAttribute", std::string(name), value);
@@ -32,10 +29,10 @@ void removeAttribute(val element, const char* name) {
 
 void placeElement(val element, const RectF& r) {
     val style = element["style"];
-    style.set("left", px(r.x));
-    style.set("top", px(r.y));
-    style.set("width", px(r.width));
-    style.set("height", px(r.height));
+    style.set("left", cssPixels(r.x));
+    style.set("top", cssPixels(r.y));
+    style.set("width", cssPixels(r.width));
+    style.set("height", cssPixels(r.height));
 }
 
 const char* ariaRole(Role role) {

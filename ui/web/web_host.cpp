@@ -75,10 +75,6 @@ void setStyle(val element, const char* property, const std::string& value) {
     element["style"].set(property, value);
 }
 
-std::string px(double value) {
-    return std::to_string(value) + "px";
-}
-
 void onPointer(val event) {
     if (theHost) theHost->pointer(event);
 }
@@ -319,10 +315,10 @@ void WebHost::layout() {
             canvasSize_ = size;
             canvas_.set("width", std::lround(place.width * ratio));
             canvas_.set("height", std::lround(place.height * ratio));
-            setStyle(canvas_, "width", px(place.width));
-            setStyle(canvas_, "height", px(place.height));
-            setStyle(controls_, "width", px(place.width));
-            setStyle(controls_, "height", px(place.height));
+            setStyle(canvas_, "width", cssPixels(place.width));
+            setStyle(canvas_, "height", cssPixels(place.height));
+            setStyle(controls_, "width", cssPixels(place.width));
+            setStyle(controls_, "height", cssPixels(place.height));
         }
     }
     document_["documentElement"]["classList"].call<void>("toggle", std::string("intero"), fullScreen_);
@@ -506,8 +502,8 @@ void WebHost::tooltipTimer() {
     if (tip.empty()) return;
     tooltipText_ = tip;
     tooltip_.set("textContent", tip);
-    setStyle(tooltip_, "left", px(lastPointer_.x + 12));
-    setStyle(tooltip_, "top", px(lastPointer_.y + 20));
+    setStyle(tooltip_, "left", cssPixels(lastPointer_.x + 12));
+    setStyle(tooltip_, "top", cssPixels(lastPointer_.y + 20));
     tooltip_.set("hidden", false);
     startTooltipTimer(WindowInput::kTooltipShownMs);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "ui/keyboard_navigation.h"
@@ -16,11 +16,27 @@ namespace ui::web {
 
 using emscripten::val;
 
-std::string cssColor(Color color, double alpha) {
-    char text[48];
-    std::snprintf(text, sizeof text, "rgba(%u,%u,%u,%.3f)", (color >> 16) & 0xff, (color >> 8) & 0xff,
-                  color & 0xff, alpha);
+// Written by hand, not through printf: the first paint then needs none of
+// printf's code, which the browser would compile for it.
+std::string cssNumber(double value) {
+    long long thousandths = std::llround(value * 1000);
+    std::string text = thousandths < 0 ? "-" : "";
+    unsigned long long whole = static_cast<unsigned long long>(std::llabs(thousandths));
+    text += std::to_string(whole / 1000);
+    if (unsigned long long fraction = whole % 1000) {
+        std::string digits = std::to_string(fraction + 1000).substr(1);
+        text += "." + digits.substr(0, digits.find_last_not_of('0') + 1);
+    }
     return text;
+}
+
+std::string cssPixels(double value) {
+    return cssNumber(value) + "px";
+}
+
+std::string cssColor(Color color, double alpha) {
+    return "rgba(" + std::to_string((color >> 16) & 0xff) + "," + std::to_string((color >> 8) & 0xff) + "," +
+           std::to_string(color & 0xff) + "," + cssNumber(alpha) + ")";
 }
 
 std::string cssPaint(const Paint& paint) {

@@ -48,5 +48,8 @@ class Painter {
 
 // A CSS colour.
 std::string cssColor(Color color, double alpha = 1.0);
+// A number and a length in pixels for CSS, to a thousandth.
+std::string cssNumber(double value);
+std::string cssPixels(double value);
 
 }  // namespace ui::web
