@@ -50,8 +50,7 @@ Control* AccessibilityTracker::childAt(int x, int y) const {
         for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
             Control* c = *it;
             if ((c->kind() == Kind::TextBox) != boxes || !isAccessible(*c)) continue;
-            Place p = placeOf(*c);
-            if (x >= p.left && x < p.left + p.width && y >= p.top && y < p.top + p.height) return c;
+            if (placeOf(*c).contains(x, y)) return c;
         }
     }
     return nullptr;

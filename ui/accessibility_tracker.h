@@ -66,6 +66,9 @@ class AccessibilityTracker {
     // so that a rod with no width still has a place.
     struct Place {
         int left, top, width, height;
+        bool contains(int x, int y) const {
+            return x >= left && x < left + width && y >= top && y < top + height;
+        }
     };
     static Place placeOf(const Control& control);
 

@@ -8,7 +8,6 @@
 #include <emscripten/val.h>
 
 #include <array>
-
 #include <map>
 #include <memory>
 #include <set>

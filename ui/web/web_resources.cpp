@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -163,19 +164,19 @@ val& fontLoads() {
 // FontFace reads the bytes from the program's memory, and decodes them at
 // once (a few ms each). Whether the font can be drawn with already: in
 // Chromium it can, elsewhere it waits for its load.
-bool addFont(const EmbeddedFile& file) {
-    std::string_view name = file.name;
-    name.remove_prefix(6);
-    name.remove_suffix(4);
-    val face = val::global("FontFace")
-                   .new_(std::string(name), val(emscripten::typed_memory_view(file.size, file.data)));
+bool addFont(const EmbeddedFile& file, const std::string& name) {
+    val face = val::global("FontFace").new_(name, val(emscripten::typed_memory_view(file.size, file.data)));
     val::global("document")["fonts"].call<void>("add", face);
     fontLoads().call<void>("push", face.call<val>("load"));
     return face["status"].as<std::string>() == "loaded";
 }
 
-bool isFont(std::string_view name) {
-    return name.starts_with("fonts/") && name.ends_with(".ttf");
+// The font a compiled-in file holds ("fonts/AritmeticaSans-Bold.ttf" holds
+// "AritmeticaSans-Bold"), or nothing for a file that holds none.
+std::optional<std::string> fontNameOf(const EmbeddedFile& file) {
+    std::string_view path = file.name;
+    if (!path.starts_with("fonts/") || !path.ends_with(".ttf")) return std::nullopt;
+    return std::string(path.substr(6, path.size() - 10));
 }
 
 std::set<std::string>& firstFonts() {
@@ -195,9 +196,8 @@ void loadPointerPictures(val) {
 // child's first touch waits for neither.
 void loadOtherFonts(val) {
     for (const EmbeddedFile& file : embeddedFiles()) {
-        std::string_view name = file.name;
-        if (!isFont(name)) continue;
-        if (!firstFonts().count(std::string(name.substr(6, name.size() - 10)))) addFont(file);
+        std::optional<std::string> name = fontNameOf(file);
+        if (name && !firstFonts().count(*name)) addFont(file, *name);
     }
     val::global("Promise")
         .call<val>("allSettled", fontLoads())
@@ -259,10 +259,8 @@ void loadResources(const std::vector<Screen*>& first, std::function<void()> then
     }
     bool allLoaded = true;
     for (const EmbeddedFile& file : embeddedFiles()) {
-        std::string_view name = file.name;
-        if (isFont(name) && firstFonts().count(std::string(name.substr(6, name.size() - 10)))) {
-            allLoaded = addFont(file) && allLoaded;
-        }
+        std::optional<std::string> name = fontNameOf(file);
+        if (name && firstFonts().count(*name)) allLoaded = addFont(file, *name) && allLoaded;
     }
     // Where the fonts are ready at once, the first paint waits only for the
     // first screen's pictures to be made, in the microtasks before this one.
