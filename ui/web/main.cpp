@@ -1,6 +1,7 @@
 // The program in the browser: the title screen on the page's canvas, painted
 // once the title's own fonts and pictures are ready; the program starts while
 // they load.
+#include <emscripten.h>
 #include <emscripten/val.h>
 
 #include <memory>
@@ -21,7 +22,8 @@ struct Program {
 
 }  // namespace
 
-int main() {
+// Called once the runtime is ready (see start.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void aritmeticaStart() {
     static Program program;
     app::startProgram(program.registry);
     for (ui::Screen* screen : program.registry.loadedScreens()) ui::web::picturesReady(*screen);
@@ -29,5 +31,4 @@ int main() {
         emscripten::val::global("document")["documentElement"].call<void>(
             "setAttribute", std::string("data-pronto"), std::string("1"));
     });
-    return 0;
 }

@@ -9,6 +9,8 @@
 
 #include "ui/screen.h"
 #include "ui/viewport.h"
+#include "ui/web/canvas.h"
+#include "ui/web/page.h"
 #include "ui/web/web_painter.h"
 #include "ui/web/web_resources.h"
 
@@ -33,10 +35,6 @@ val byId(const char* id) {
 
 val handler(const char* name) {
     return val::module_property(name);
-}
-
-void listen(val target, const char* type, const char* name) {
-    target.call<void>("addEventListener", std::string(type), handler(name));
 }
 
 int shiftOf(val event) {
@@ -102,13 +100,7 @@ void onControlClick(val event) {
 void onFullScreenButton(val) {
     if (theHost) theHost->toggleFullScreen();
 }
-void onRestart(val) {
-    val::global("location").call<void>("reload");
-}
 void ignore(val) {}
-void noMenu(val event) {
-    event.call<void>("preventDefault");
-}
 void onPaint(val) {
     if (theHost) theHost->paintIfPending();
 }
@@ -126,9 +118,7 @@ EMSCRIPTEN_BINDINGS(web_host) {
     emscripten::function("aritmeticaRunLater", &onRunLater);
     emscripten::function("aritmeticaControlClick", &onControlClick);
     emscripten::function("aritmeticaFullScreen", &onFullScreenButton);
-    emscripten::function("aritmeticaRestart", &onRestart);
     emscripten::function("aritmeticaIgnore", &ignore);
-    emscripten::function("aritmeticaNoMenu", &noMenu);
     emscripten::function("aritmeticaPaint", &onPaint);
     emscripten::function("aritmeticaTooltipTimer", &onTooltipTimer);
 }
@@ -167,22 +157,7 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
         for (Screen* screen : registry_.loadedScreens()) accessibility_.screenLoaded(*screen);
         accessibility_.update(shown());
     });
-    for (const char* type : {"pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"}) {
-        listen(stage_, type, "aritmeticaPointer");
-    }
-    // The right button is the screens': the page shows no menu of its own.
-    listen(stage_, "contextmenu", "aritmeticaNoMenu");
-    val window = val::global("window");
-    listen(window, "keydown", "aritmeticaKey");
-    listen(window, "keyup", "aritmeticaKey");
-    listen(window, "focus", "aritmeticaFocus");
-    listen(window, "blur", "aritmeticaBlur");
-    listen(window, "resize", "aritmeticaLayout");
-    listen(document_, "fullscreenchange", "aritmeticaLayout");
-    listen(controls_, "click", "aritmeticaControlClick");
-    listen(byId("schermo-intero"), "click", "aritmeticaFullScreen");
-    listen(byId("ricomincia"), "click", "aritmeticaRestart");
-    window.call<void>("setInterval", handler("aritmeticaCaretTick"), kCaretMs);
+    page::listen(kCaretMs);
 }
 
 WebHost::~WebHost() {
@@ -293,42 +268,30 @@ void WebHost::toggleFullScreen() {
 }
 
 void WebHost::layout() {
-    val element = document_["fullscreenElement"];
-    fullScreen_ = !element.isNull() && !element.isUndefined();
+    fullScreen_ = page::fullScreen();
     for (auto& [screen, input] : inputs_) {
         if (registry_.ownerOf(*screen)) continue;
         // The screen, and beside it its key pad or the pad's button.
-        SizeF window = input->normalWindow();
-        if (fullScreen_) {
-            window = {val::global("innerWidth").as<double>(), val::global("innerHeight").as<double>()};
-        }
-        input->resize(window);
+        input->resize(fullScreen_ ? page::windowSize() : input->normalWindow());
     }
     std::vector<Shown> screens = shown();
     if (!screens.empty()) {
-        double ratio = val::global("devicePixelRatio").as<double>();
-        if (!(ratio > 0)) ratio = 1;
         const RectF& place = screens.front().place;
         // A canvas given its size again is cleared: only a new size is set.
-        std::array<double, 3> size{place.width, place.height, ratio};
+        std::array<double, 3> size{place.width, place.height, page::pixelRatio()};
         if (size != canvasSize_) {
             canvasSize_ = size;
-            canvas_.set("width", std::lround(place.width * ratio));
-            canvas_.set("height", std::lround(place.height * ratio));
-            setStyle(canvas_, "width", cssPixels(place.width));
-            setStyle(canvas_, "height", cssPixels(place.height));
-            setStyle(controls_, "width", cssPixels(place.width));
-            setStyle(controls_, "height", cssPixels(place.height));
+            page::sizeCanvas({place.width, place.height}, size[2]);
         }
     }
-    document_["documentElement"]["classList"].call<void>("toggle", std::string("intero"), fullScreen_);
+    page::markFullScreen(fullScreen_);
     modelChanged();
 }
 
 void WebHost::scheduleRepaint() {
     if (repaintPending_) return;
     repaintPending_ = true;
-    val::global("requestAnimationFrame")(handler("aritmeticaPaint"));
+    page::atNextFrame("aritmeticaPaint");
 }
 
 void WebHost::paintIfPending() {
@@ -349,38 +312,36 @@ void WebHost::paintNow() {
     if (!painted_) {
         // The first screen stands painted (the load benchmark waits for it).
         painted_ = true;
-        document_["documentElement"].call<void>("setAttribute", std::string("data-dipinto"),
-                                                std::string("1"));
+        page::markPainted();
         loadOtherPictures();
     }
 }
 
 void WebHost::paint() {
     std::vector<Shown> screens = shown();
-    val context = canvas_.call<val>("getContext", std::string("2d"));
-    double ratio =
-        canvas_["width"].as<double>() / std::max(1.0, screens.empty() ? 1.0 : screens.front().place.width);
-    context.call<void>("setTransform", ratio, 0, 0, ratio, 0, 0);
-    context.set("fillStyle", cssColor(kFrameColour));
-    context.call<void>("fillRect", 0, 0, canvas_["width"].as<double>(), canvas_["height"].as<double>());
-    Painter painter(context);
+    canvas::begin();
+    // Window pixels to the canvas's, as many as it has.
+    auto [width, height, pixelRatio] = canvasSize_;
+    double ratio = width > 0 ? std::lround(width * pixelRatio) / width : 1;
+    canvas::setTransform(ratio, 0, 0, ratio, 0, 0);
+    canvas::fillStyle(cssColor(kFrameColour));
+    canvas::fillRect(0, 0, width, height);
+    Painter painter;
     for (const Shown& s : screens) {
         RectF content = s.input->viewport().content();
         double scale = s.input->viewport().scale();
-        context.call<void>("save");
+        canvas::save();
         if (&s != &screens.front()) {
             // A dialog's window: a shadow and a thin frame lift it off its screen.
-            context.set("shadowColor", std::string("rgba(0,0,0,0.5)"));
-            context.set("shadowBlur", 12);
-            context.set("fillStyle", cssColor(kFrameColour));
-            context.call<void>("fillRect", s.place.x - 1, s.place.y - 1, s.place.width + 2,
-                               s.place.height + 2);
-            context.set("shadowColor", std::string("transparent"));
+            canvas::shadow("rgba(0,0,0,0.5)", 12);
+            canvas::fillStyle(cssColor(kFrameColour));
+            canvas::fillRect(s.place.x - 1, s.place.y - 1, s.place.width + 2, s.place.height + 2);
+            canvas::shadow("transparent", 12);
         }
-        context.call<void>("translate", s.place.x + content.x, s.place.y + content.y);
-        context.call<void>("scale", scale, scale);
+        canvas::translate(s.place.x + content.x, s.place.y + content.y);
+        canvas::scale(scale, scale);
         painter.paintScreen(*s.screen, s.input->caret().on());
-        context.call<void>("restore");
+        canvas::restore();
         if (&s == &screens.front()) painter.paintPad(s.input->pad(), s.input->padKeyHeld());
     }
 }

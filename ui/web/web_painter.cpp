@@ -10,11 +10,10 @@
 #include "ui/screen.h"
 #include "ui/text_layout.h"
 #include "ui/viewport.h"
+#include "ui/web/canvas.h"
 #include "ui/web/web_resources.h"
 
 namespace ui::web {
-
-using emscripten::val;
 
 // Written by hand, not through printf: the first paint then needs none of
 // printf's code, which the browser would compile for it.
@@ -44,19 +43,19 @@ std::string cssPaint(const Paint& paint) {
 }
 
 void Painter::useFont(const Font& font) {
-    context_.set("font", cssFont(font));
+    canvas::font(cssFont(font));
 }
 
 void Painter::clip(const RectF& rect) {
-    context_.call<void>("beginPath");
-    context_.call<void>("rect", rect.x, rect.y, rect.width, rect.height);
-    context_.call<void>("clip");
+    canvas::beginPath();
+    canvas::rect(rect.x, rect.y, rect.width, rect.height);
+    canvas::clip();
 }
 
 void Painter::frame(const RectF& rect, const std::string& color) {
-    context_.set("strokeStyle", color);
-    context_.set("lineWidth", 1);
-    context_.call<void>("strokeRect", rect.x + 0.5, rect.y + 0.5, rect.width - 1, rect.height - 1);
+    canvas::strokeStyle(color);
+    canvas::lineWidth(1);
+    canvas::strokeRect(rect.x + 0.5, rect.y + 0.5, rect.width - 1, rect.height - 1);
 }
 
 // A line of text, with a halo under it where its colour alone would not
@@ -65,59 +64,58 @@ void Painter::drawText(double x, double baseline, const std::string& text, Color
                        const Font& font) {
     useFont(font);
     if (std::optional<Color> halo = haloFor(color, background)) {
-        context_.set("lineWidth", haloWidth(fontFor(font)));
-        context_.set("lineJoin", std::string("round"));
-        context_.set("strokeStyle", cssColor(*halo));
-        context_.call<void>("strokeText", text, x, baseline);
+        canvas::lineWidth(haloWidth(fontFor(font)));
+        canvas::lineJoin("round");
+        canvas::strokeStyle(cssColor(*halo));
+        canvas::strokeText(text, x, baseline);
     }
-    context_.set("fillStyle", cssColor(color));
-    context_.call<void>("fillText", text, x, baseline);
+    canvas::fillStyle(cssColor(color));
+    canvas::fillText(text, x, baseline);
 }
 
 void Painter::paintLabel(const Control& label) {
     RectF rect = controlRect(label);
-    context_.call<void>("save");
+    canvas::save();
     clip(rect);
     for (const PlacedLine& line : shownLines(label)) {
         drawText(line.x, line.baseline, line.text, textColor(label), kBehindLabels, label.font);
     }
-    context_.call<void>("restore");
+    canvas::restore();
     if (label.borderStyle == 1) frame(labelFrame(label), cssColor(label.foreColor));
 }
 
 void Painter::paintTextBox(const Control& box, bool caretOn) {
     RectF rect = controlRect(box);
     Color fill = boxFill(box);
-    context_.set("fillStyle", cssColor(fill));
-    context_.call<void>("fillRect", rect.x, rect.y, rect.width, rect.height);
+    canvas::fillStyle(cssColor(fill));
+    canvas::fillRect(rect.x, rect.y, rect.width, rect.height);
     if (std::optional<Paint> outline = boxOutline(box)) frame(rect, cssPaint(*outline));
     BoxLine line = boxLine(box, box.caption, box.font);
     Color color = textColor(box);
-    context_.call<void>("save");
+    canvas::save();
     clip(rect);
     drawText(line.x, line.baseline, box.caption, color, fill, box.font);
     if (caretOn) {
         RectF caret = caretBar(box);
         if (!caret.isEmpty()) {
-            context_.set("fillStyle", cssPaint(caretPaint(color, fill)));
-            context_.call<void>("fillRect", caret.x, caret.y, caret.width, caret.height);
+            canvas::fillStyle(cssPaint(caretPaint(color, fill)));
+            canvas::fillRect(caret.x, caret.y, caret.width, caret.height);
         }
     }
-    context_.call<void>("restore");
+    canvas::restore();
 }
 
 void Painter::paintImage(const Control& image) {
     RectF rect = controlRect(image);
-    val picture = web::picture(image.picture);
-    if (!picture.isUndefined()) {
+    if (pictureReady(image.picture)) {
         if (image.stretch) {
-            context_.call<void>("drawImage", picture, rect.x, rect.y, rect.width, rect.height);
+            canvas::drawPicture(image.picture, rect.x, rect.y, rect.width, rect.height);
         } else {
             SizeF size = pictureSize(image.picture);
-            context_.call<void>("save");
+            canvas::save();
             clip(rect);
-            context_.call<void>("drawImage", picture, rect.x, rect.y, size.width, size.height);
-            context_.call<void>("restore");
+            canvas::drawPicture(image.picture, rect.x, rect.y, size.width, size.height);
+            canvas::restore();
         }
     }
     if (image.borderStyle == 1)
@@ -127,43 +125,42 @@ void Painter::paintImage(const Control& image) {
 void Painter::paintShape(const Control& shape) {
     RectF r = controlRect(shape);
     RectF rect{r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1};
-    context_.set("strokeStyle", cssColor(shape.borderColor));
-    context_.set("fillStyle", cssColor(shape.fillColor));
-    context_.set("lineWidth", 1);
-    context_.call<void>("beginPath");
+    canvas::strokeStyle(cssColor(shape.borderColor));
+    canvas::fillStyle(cssColor(shape.fillColor));
+    canvas::lineWidth(1);
+    canvas::beginPath();
     if (shape.geometry == Geometry::Circle) {
         double side = std::min(rect.width, rect.height);
         PointF centre = rect.centre();
-        context_.call<void>("arc", centre.x, centre.y, side / 2, 0, 2 * M_PI);
+        canvas::arc(centre.x, centre.y, side / 2, 0, 2 * M_PI);
     } else {
-        context_.call<void>("rect", rect.x, rect.y, rect.width, rect.height);
+        canvas::rect(rect.x, rect.y, rect.width, rect.height);
     }
-    context_.call<void>("fill");
-    context_.call<void>("stroke");
+    canvas::fill();
+    canvas::stroke();
 }
 
 void Painter::paintLine(const Control& line) {
-    context_.set("strokeStyle", cssColor(line.borderColor));
-    context_.set("lineWidth", line.borderWidth);
-    context_.set("lineCap", std::string("butt"));
-    context_.call<void>("beginPath");
-    context_.call<void>("moveTo", line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel);
-    context_.call<void>("lineTo", line.x2 / kTwipsPerPixel, line.y2 / kTwipsPerPixel);
-    context_.call<void>("stroke");
+    canvas::strokeStyle(cssColor(line.borderColor));
+    canvas::lineWidth(line.borderWidth);
+    canvas::lineCap("butt");
+    canvas::beginPath();
+    canvas::moveTo(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel);
+    canvas::lineTo(line.x2 / kTwipsPerPixel, line.y2 / kTwipsPerPixel);
+    canvas::stroke();
 }
 
 void Painter::paintScreen(const Screen& screen, bool caretOn) {
     RectF client{0, 0, screen.width / kTwipsPerPixel, screen.height / kTwipsPerPixel};
-    context_.call<void>("save");
+    canvas::save();
     clip(client);
-    val background = screen.picture.empty() ? val::undefined() : picture(screen.picture);
-    if (background.isUndefined()) {
-        context_.set("fillStyle", cssColor(screen.backColor));
-        context_.call<void>("fillRect", client.x, client.y, client.width, client.height);
+    if (!pictureReady(screen.picture)) {
+        canvas::fillStyle(cssColor(screen.backColor));
+        canvas::fillRect(client.x, client.y, client.width, client.height);
     } else {
-        context_.call<void>("drawImage", background, client.x, client.y, client.width, client.height);
+        canvas::drawPicture(screen.picture, client.x, client.y, client.width, client.height);
     }
-    context_.set("textBaseline", std::string("alphabetic"));
+    canvas::textBaseline("alphabetic");
     for (const Control* c : screen.controls()) {
         if (!c->visible) continue;
         switch (c->kind()) {
@@ -190,24 +187,24 @@ void Painter::paintScreen(const Screen& screen, bool caretOn) {
         const RectF& r = look->frame;
         for (auto [colour, width] :
              {std::pair{look->edge, look->edgeWidth}, std::pair{look->colour, look->width}}) {
-            context_.set("strokeStyle", cssColor(colour));
-            context_.set("lineWidth", width);
-            context_.call<void>("strokeRect", r.x, r.y, r.width, r.height);
+            canvas::strokeStyle(cssColor(colour));
+            canvas::lineWidth(width);
+            canvas::strokeRect(r.x, r.y, r.width, r.height);
         }
     }
-    context_.call<void>("restore");
+    canvas::restore();
 }
 
 namespace {
 
-void roundedRect(val& context, const RectF& r, double round) {
-    context.call<void>("beginPath");
-    context.call<void>("moveTo", r.x + round, r.y);
-    context.call<void>("arcTo", r.right(), r.y, r.right(), r.bottom(), round);
-    context.call<void>("arcTo", r.right(), r.bottom(), r.x, r.bottom(), round);
-    context.call<void>("arcTo", r.x, r.bottom(), r.x, r.y, round);
-    context.call<void>("arcTo", r.x, r.y, r.right(), r.y, round);
-    context.call<void>("closePath");
+void roundedRect(const RectF& r, double round) {
+    canvas::beginPath();
+    canvas::moveTo(r.x + round, r.y);
+    canvas::arcTo(r.right(), r.y, r.right(), r.bottom(), round);
+    canvas::arcTo(r.right(), r.bottom(), r.x, r.bottom(), round);
+    canvas::arcTo(r.x, r.bottom(), r.x, r.y, round);
+    canvas::arcTo(r.x, r.y, r.right(), r.y, round);
+    canvas::closePath();
 }
 
 }  // namespace
@@ -215,64 +212,64 @@ void roundedRect(val& context, const RectF& r, double round) {
 void Painter::paintPad(const KeyPad& pad, const std::optional<PadKey>& held) {
     std::optional<RectF> button = pad.button();
     if (!button) return;
-    context_.call<void>("save");
+    canvas::save();
     // The button: a small keyboard, lit while the pad shows.
     RectF b{button->x + 1, button->y + 1, button->width - 2, button->height - 2};
-    roundedRect(context_, b, b.width / 8);
-    context_.set("fillStyle", cssColor(pad.shown() ? 0x2f6fc0 : 0x4a4a4a));
-    context_.call<void>("fill");
-    context_.set("strokeStyle", cssColor(0xd0d0d0));
-    context_.set("lineWidth", std::max(1.0, b.width / 32));
-    context_.call<void>("stroke");
+    roundedRect(b, b.width / 8);
+    canvas::fillStyle(cssColor(pad.shown() ? 0x2f6fc0 : 0x4a4a4a));
+    canvas::fill();
+    canvas::strokeStyle(cssColor(0xd0d0d0));
+    canvas::lineWidth(std::max(1.0, b.width / 32));
+    canvas::stroke();
     double bw = b.width * 0.64, bh = b.height * 0.42;
     RectF board{b.centre().x - bw / 2, b.centre().y - bh / 2, bw, bh};
-    context_.set("fillStyle", cssColor(kWhite));
+    canvas::fillStyle(cssColor(kWhite));
     double cellW = board.width / 5, cellH = board.height / 4;
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 4; ++column) {
-            context_.call<void>("fillRect", board.x + cellW * (0.6 + column),
-                                board.y + cellH * (0.6 + row * 1.1), cellW * 0.6, cellH * 0.6);
+            canvas::fillRect(board.x + cellW * (0.6 + column), board.y + cellH * (0.6 + row * 1.1),
+                             cellW * 0.6, cellH * 0.6);
         }
     }
-    context_.call<void>("fillRect", board.x + cellW * 1.6, board.y + cellH * 2.8, cellW * 1.8, cellH * 0.5);
-    context_.set("strokeStyle", cssColor(kWhite));
-    context_.set("lineWidth", std::max(1.0, b.width / 40));
-    roundedRect(context_, board, board.height / 8);
-    context_.call<void>("stroke");
+    canvas::fillRect(board.x + cellW * 1.6, board.y + cellH * 2.8, cellW * 1.8, cellH * 0.5);
+    canvas::strokeStyle(cssColor(kWhite));
+    canvas::lineWidth(std::max(1.0, b.width / 40));
+    roundedRect(board, board.height / 8);
+    canvas::stroke();
     // The keys.
     for (const PadKey& key : pad.layout()) {
         const RectF& r = key.place;
-        roundedRect(context_, {r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1}, r.width / 8);
-        context_.set("fillStyle", cssColor(held && held->code == key.code ? 0xb0c8e8 : 0xf2f2ea));
-        context_.call<void>("fill");
-        context_.set("strokeStyle", cssColor(0x909088));
-        context_.set("lineWidth", std::max(1.0, r.width / 48));
-        context_.call<void>("stroke");
+        roundedRect({r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1}, r.width / 8);
+        canvas::fillStyle(cssColor(held && held->code == key.code ? 0xb0c8e8 : 0xf2f2ea));
+        canvas::fill();
+        canvas::strokeStyle(cssColor(0x909088));
+        canvas::lineWidth(std::max(1.0, r.width / 48));
+        canvas::stroke();
         PointF c = r.centre();
-        context_.set("fillStyle", cssColor(0x202020));
+        canvas::fillStyle(cssColor(0x202020));
         if (key.label.empty()) {
             // Backspace: an arrow pointing left, as on the keyboard.
             double w = r.width, h = r.height;
-            context_.call<void>("beginPath");
-            context_.call<void>("moveTo", c.x - w * 0.30, c.y);
-            context_.call<void>("lineTo", c.x - w * 0.08, c.y - h * 0.18);
-            context_.call<void>("lineTo", c.x - w * 0.08, c.y - h * 0.07);
-            context_.call<void>("lineTo", c.x + w * 0.28, c.y - h * 0.07);
-            context_.call<void>("lineTo", c.x + w * 0.28, c.y + h * 0.07);
-            context_.call<void>("lineTo", c.x - w * 0.08, c.y + h * 0.07);
-            context_.call<void>("lineTo", c.x - w * 0.08, c.y + h * 0.18);
-            context_.call<void>("closePath");
-            context_.call<void>("fill");
+            canvas::beginPath();
+            canvas::moveTo(c.x - w * 0.30, c.y);
+            canvas::lineTo(c.x - w * 0.08, c.y - h * 0.18);
+            canvas::lineTo(c.x - w * 0.08, c.y - h * 0.07);
+            canvas::lineTo(c.x + w * 0.28, c.y - h * 0.07);
+            canvas::lineTo(c.x + w * 0.28, c.y + h * 0.07);
+            canvas::lineTo(c.x - w * 0.08, c.y + h * 0.07);
+            canvas::lineTo(c.x - w * 0.08, c.y + h * 0.18);
+            canvas::closePath();
+            canvas::fill();
         } else {
             // Half the key high, centred by its ink.
             Font font{"MS Sans Serif", r.height * 0.5 * 0.75, true};
             std::string label(key.label);
             PointF ink = inkRect(fontFor(font), label).centre();
             useFont(font);
-            context_.call<void>("fillText", label, c.x - ink.x, c.y - ink.y);
+            canvas::fillText(label, c.x - ink.x, c.y - ink.y);
         }
     }
-    context_.call<void>("restore");
+    canvas::restore();
 }
 
 }  // namespace ui::web

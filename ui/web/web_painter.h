@@ -3,8 +3,6 @@
 // background picture, then the controls in stacking order, text boxes last.
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <optional>
 #include <string>
 
@@ -21,8 +19,6 @@ namespace ui::web {
 
 class Painter {
   public:
-    explicit Painter(emscripten::val context) : context_(std::move(context)) {}
-
     // The screen at 100 %, from the context's current origin; caretOn: the
     // blinking caret of the focused box is in its visible phase.
     void paintScreen(const Screen& screen, bool caretOn);
@@ -42,8 +38,6 @@ class Painter {
     void paintImage(const Control& image);
     void paintShape(const Control& shape);
     void paintLine(const Control& line);
-
-    emscripten::val context_;
 };
 
 // A CSS colour.

@@ -13,6 +13,7 @@
 #include "ui/screen.h"
 #include "ui/text_layout.h"
 #include "ui/web/embedded_files.h"
+#include "ui/web/page.h"
 
 namespace ui::web {
 
@@ -28,7 +29,6 @@ constexpr int kAfterFirstFrameAtLatestMs = 100;
 
 struct Picture {
     const EmbeddedFile* file = nullptr;
-    val image = val::undefined();
     SizeF size;
     bool loading = false;
     bool ready = false;
@@ -66,48 +66,39 @@ std::deque<std::string>& waiting() {
     return ids;
 }
 
-val bound(const char* name, const std::string& argument) {
-    return val::module_property(name).call<val>("bind", val::null(), val(argument));
+// The picture being made while the page is idle: the next follows it.
+std::string& madeWhenIdle() {
+    static std::string id;
+    return id;
 }
 
 void loadPicture(const std::string& id, Picture& picture) {
     if (picture.loading || picture.ready) return;
     picture.loading = true;
-    // The address is made in JavaScript, from the bytes where they lie.
-    static val decoder = val::global("TextDecoder").new_();
-    val text = decoder.call<val>("decode",
-                                 val(emscripten::typed_memory_view(picture.file->size, picture.file->data)));
-    val image = val::global("Image").new_();
-    image.set("src", val(std::string("data:image/svg+xml;charset=utf-8,"))
-                         .call<val>("concat", val::global("encodeURIComponent")(text)));
-    picture.image = image;
-    // A picture that cannot be decoded is drawn as nothing, and waits no more.
-    val done = bound("aritmeticaPictureLoaded", id);
-    image.call<val>("decode").call<void>("then", done, done);
-}
-
-void setReady(Picture& picture) {
-    picture.loading = false;
-    picture.ready = true;
-    picture.size = {picture.image["naturalWidth"].as<double>(), picture.image["naturalHeight"].as<double>()};
+    page::makePicture(id, picture.file->data, picture.file->size);
 }
 
 // A picture from a data: address is made in the microtask after its address
 // is set (Chromium's), before its decode settles: one that is, may be drawn.
-bool madeAlready(Picture& picture) {
-    if (!picture.loading || !picture.image["complete"].as<bool>() ||
-        !(picture.image["naturalWidth"].as<double>() > 0)) {
-        return false;
-    }
-    setReady(picture);
+bool madeAlready(const std::string& id, Picture& picture) {
+    if (!picture.loading) return false;
+    SizeF size = page::pictureSize(id);
+    if (!(size.width > 0)) return false;
+    picture.loading = false;
+    picture.ready = true;
+    picture.size = size;
     return true;
 }
 
-void pictureLoaded(std::string id, val) {
+// Decoded, or found broken (then drawn as nothing, and waited for no more).
+void pictureLoaded(std::string id) {
+    if (id == madeWhenIdle()) page::whenIdle("aritmeticaNextPicture");
     auto it = pictures().find(id);
     if (it == pictures().end() || it->second.ready) return;
     Picture& picture = it->second;
-    setReady(picture);
+    picture.loading = false;
+    picture.ready = true;
+    picture.size = page::pictureSize(id);
     if (picture.wanted && pictureHook()) pictureHook()();
 }
 
@@ -125,22 +116,15 @@ void loadNextPicture(val) {
         waiting().pop_front();
         Picture& picture = pictures()[id];
         if (picture.loading || picture.ready) continue;
-        loadPicture(id, picture);
         // The next one when this one is done and the page is idle again.
-        val next = val::module_property("aritmeticaIdle");
-        picture.image.call<val>("decode").call<void>("then", next, next);
+        madeWhenIdle() = id;
+        loadPicture(id, picture);
         return;
     }
 }
 
 void whenIdle(val) {
-    val window = val::global("window");
-    val next = val::module_property("aritmeticaNextPicture");
-    if (window["requestIdleCallback"].isUndefined()) {
-        val::global("setTimeout")(next, 0, val::undefined());
-    } else {
-        window.call<void>("requestIdleCallback", next);
-    }
+    page::whenIdle("aritmeticaNextPicture");
 }
 
 bool firstFontsLoaded = false;
@@ -155,22 +139,6 @@ void firstFontsReady(val) {
     if (pictureHook()) pictureHook()();
 }
 
-// Every font's load, the first screen's and the others'.
-val& fontLoads() {
-    static val loads = val::array();
-    return loads;
-}
-
-// FontFace reads the bytes from the program's memory, and decodes them at
-// once (a few ms each). Whether the font can be drawn with already: in
-// Chromium it can, elsewhere it waits for its load.
-bool addFont(const EmbeddedFile& file, const std::string& name) {
-    val face = val::global("FontFace").new_(name, val(emscripten::typed_memory_view(file.size, file.data)));
-    val::global("document")["fonts"].call<void>("add", face);
-    fontLoads().call<void>("push", face.call<val>("load"));
-    return face["status"].as<std::string>() == "loaded";
-}
-
 // The font a compiled-in file holds ("fonts/AritmeticaSans-Bold.ttf" holds
 // "AritmeticaSans-Bold"), or nothing for a file that holds none.
 std::optional<std::string> fontNameOf(const EmbeddedFile& file) {
@@ -182,6 +150,10 @@ std::optional<std::string> fontNameOf(const EmbeddedFile& file) {
 std::set<std::string>& firstFonts() {
     static std::set<std::string> names;
     return names;
+}
+
+bool addFont(const EmbeddedFile& file, const std::string& name) {
+    return page::addFont(name, file.data, file.size);
 }
 
 // The pointers' own pictures: the child's first move shows them.
@@ -199,10 +171,8 @@ void loadOtherFonts(val) {
         std::optional<std::string> name = fontNameOf(file);
         if (name && !firstFonts().count(*name)) addFont(file, *name);
     }
-    val::global("Promise")
-        .call<val>("allSettled", fontLoads())
-        .call<void>("then", val::module_property("aritmeticaResourcesLoaded"));
-    val::global("setTimeout")(val::module_property("aritmeticaPointerPictures"), 0, val::undefined());
+    page::afterFontsLoad("aritmeticaResourcesLoaded");
+    page::later("aritmeticaPointerPictures", 0);
 }
 
 // Once the first screen is on the page: what it shows for assistive
@@ -212,14 +182,14 @@ void afterFirstFrame(val) {
     if (done) return;
     done = true;
     if (firstFrameHook()) firstFrameHook()();
-    val::global("setTimeout")(val::module_property("aritmeticaOtherFonts"), 0, val::undefined());
+    page::later("aritmeticaOtherFonts", 0);
 }
 
 // The frame being made now shows the first screen: what it does not need
 // is made just after it (or a little later, where frames wait, as in a
 // hidden tab).
 void afterFrame(val) {
-    val::global("setTimeout")(val::module_property("aritmeticaAfterFirstFrame"), 0, val::undefined());
+    page::later("aritmeticaAfterFirstFrame", 0);
 }
 
 EMSCRIPTEN_BINDINGS(web_resources) {
@@ -232,6 +202,13 @@ EMSCRIPTEN_BINDINGS(web_resources) {
     emscripten::function("aritmeticaPictureLoaded", &pictureLoaded);
     emscripten::function("aritmeticaNextPicture", &loadNextPicture);
     emscripten::function("aritmeticaIdle", &whenIdle);
+}
+
+// A made picture, as the page keeps it.
+val picture(const std::string& assetId) {
+    auto it = pictures().find(assetId);
+    if (it == pictures().end() || !it->second.ready) return val::undefined();
+    return val::module_property("aritmeticaPictures")[assetId];
 }
 
 // A picture drawn on a small canvas, as a PNG data address a CSS cursor takes.
@@ -265,13 +242,10 @@ void loadResources(const std::vector<Screen*>& first, std::function<void()> then
     // Where the fonts are ready at once, the first paint waits only for the
     // first screen's pictures to be made, in the microtasks before this one.
     if (allLoaded) {
-        val::global("queueMicrotask")(val::module_property("aritmeticaFirstFontsLoaded")
-                                          .call<val>("bind", val::null(), val::undefined()));
-        return;
+        page::afterThisTask("aritmeticaFirstFontsLoaded");
+    } else {
+        page::afterFontsLoad("aritmeticaFirstFontsLoaded");
     }
-    val::global("Promise")
-        .call<val>("allSettled", fontLoads())
-        .call<void>("then", val::module_property("aritmeticaFirstFontsLoaded"));
 }
 
 bool fontsReady() {
@@ -287,7 +261,7 @@ bool picturesReady(const Screen& screen) {
     auto need = [&](const std::string& id) {
         if (id.empty()) return;
         auto it = pictures().find(id);
-        if (it == pictures().end() || it->second.ready || madeAlready(it->second)) return;
+        if (it == pictures().end() || it->second.ready || madeAlready(it->first, it->second)) return;
         it->second.wanted = true;
         loadPicture(id, it->second);
         ready = false;
@@ -308,25 +282,23 @@ void whenPictureLoaded(std::function<void()> then) {
 }
 
 void loadOtherPictures() {
-    val::global("requestAnimationFrame")(val::module_property("aritmeticaAfterFrame"));
-    val::global("setTimeout")(val::module_property("aritmeticaAfterFirstFrame"), kAfterFirstFrameAtLatestMs,
-                              val::undefined());
+    page::atNextFrame("aritmeticaAfterFrame");
+    page::later("aritmeticaAfterFirstFrame", kAfterFirstFrameAtLatestMs);
     for (const auto& [id, picture] : pictures()) {
         if (!picture.loading && !picture.ready) waiting().push_back(id);
     }
     // Not at once: the title's first moments, and the child's first
     // pointer moves, stay free of the work (a picture takes a few ms).
-    val::global("setTimeout")(val::module_property("aritmeticaIdle"), kOtherPicturesAfterMs,
-                              val::undefined());
+    page::later("aritmeticaIdle", kOtherPicturesAfterMs);
 }
 
 std::string cssFont(const Font& font) {
     return std::to_string(pixelSize(font.size)) + "px \"" + fontFileName(font) + "\"";
 }
 
-val picture(const std::string& assetId) {
+bool pictureReady(const std::string& assetId) {
     auto it = pictures().find(assetId);
-    return it == pictures().end() || !it->second.ready ? val::undefined() : it->second.image;
+    return it != pictures().end() && it->second.ready;
 }
 
 SizeF pictureSize(const std::string& assetId) {

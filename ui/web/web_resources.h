@@ -5,8 +5,6 @@
 // page is idle.
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,8 +41,8 @@ void whenFirstFrameShown(std::function<void()> then);
 // fonts, sized in pixels at 96 dots per inch as on the desktop.
 std::string cssFont(const Font& font);
 
-// The image of an asset id (undefined when there is none) and its size.
-emscripten::val picture(const std::string& assetId);
+// Whether an asset id's picture is made, and its size.
+bool pictureReady(const std::string& assetId);
 SizeF pictureSize(const std::string& assetId);
 
 // The CSS cursor that shows a pointer, or a dragged control's icon at a scale.
