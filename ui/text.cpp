@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 
 namespace ui {
 
@@ -23,19 +21,27 @@ std::string numberText(double value) {
 
 namespace {
 
-// Streams in the classic locale read and write a point as decimal point
-// whatever the process locale is (Italian takes a comma), and round
-// correctly both ways.
+// printf rounds correctly, and writes the process locale's decimal point
+// (Italian takes a comma): a point is put in its place. (No streams: the
+// browser edition would carry the whole of their locales for this.)
+std::string printed(const char* format, int precision, double value) {
+    char text[64];
+    int length = std::snprintf(text, sizeof text, format, precision, value);
+    std::string written(text, static_cast<std::size_t>(std::clamp(length, 0, int(sizeof text) - 1)));
+    const char* point = std::localeconv()->decimal_point;
+    if (point && *point && std::string_view(point) != ".") {
+        std::size_t at = written.find(point);
+        if (at != std::string::npos) written.replace(at, std::string_view(point).size(), ".");
+    }
+    return written;
+}
+
 std::string exponentForm(double value, int precision) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::scientific << std::setprecision(precision) << value;
-    return out.str();
+    return printed("%.*e", precision, value);
 }
 
 // strtod follows the process locale's decimal point: the point is put in
-// its place first. (A classic-locale stream would do without, but libc++'s
-// refuses the smallest reals, which strtod reads with a range error.)
+// its place first.
 std::optional<double> readClassic(std::string text) {
     const char* point = std::localeconv()->decimal_point;
     if (point && std::string_view(point) != ".") {
@@ -80,10 +86,7 @@ std::string shortestText(double value) {
     if (fixedLength <= exponentLength) {
         if (exponent >= n - 1) {
             // A whole number is written as printf writes it: exactly.
-            std::ostringstream out;
-            out.imbue(std::locale::classic());
-            out << std::fixed << std::setprecision(0) << magnitude;
-            return sign + out.str();
+            return sign + printed("%.*f", 0, magnitude);
         }
         if (exponent >= 0) {
             return sign + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);

@@ -50,7 +50,13 @@ test('full screen enlarges the screen, and a click lands at the enlarged place',
         // F11 again gives back the fixed size.
         await page.keyboard.press('F11');
         await page.waitForFunction(() => document.fullscreenElement === null);
-        const menuScreen = await screen(page, MENU).boundingBox();
-        assert.equal(Math.round(menuScreen.width), 792);
+        // The page lays itself out again at the change's event, which may
+        // come a moment after the element is gone.
+        let width = 0;
+        for (let tries = 0; tries < 40 && width !== 792; ++tries) {
+            if (tries) await page.waitForTimeout(50);
+            width = Math.round((await screen(page, MENU).boundingBox()).width);
+        }
+        assert.equal(width, 792);
     }, { viewport: { width: 1280, height: 900 } });
 });

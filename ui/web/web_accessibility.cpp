@@ -83,19 +83,8 @@ RectF placeOf(const WindowInput& input, const Control& c) {
 
 }  // namespace
 
-WebAccessibility::WebAccessibility(ScreenRegistry& registry, val controls, val stage)
-    : registry_(registry), document_(val::global("document")), controls_(controls), live_(val::null()) {
-    // One polite log: each announcement is a new line of it, so that a
-    // screen reader speaks the texts of a round in their order, and a text
-    // said again is news again.
-    live_ = document_.call<val>("createElement", std::string("div"));
-    live_.set("className", std::string("nascosto"));
-    setAttribute(live_, "role", "log");
-    setAttribute(live_, "aria-live", "polite");
-    setAttribute(live_, "aria-relevant", "additions");
-    live_.set("id", std::string("annunci"));
-    stage.call<void>("appendChild", live_);
-}
+WebAccessibility::WebAccessibility(ScreenRegistry& registry, val controls, val live)
+    : registry_(registry), document_(val::global("document")), controls_(controls), live_(live) {}
 
 WebAccessibility::~WebAccessibility() = default;
 

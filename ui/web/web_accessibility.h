@@ -37,8 +37,8 @@ struct ShownWindow {
 
 class WebAccessibility {
   public:
-    // controls holds the windows' elements; the live region goes into stage.
-    WebAccessibility(ScreenRegistry& registry, emscripten::val controls, emscripten::val stage);
+    // controls holds the windows' elements; live is the page's live region.
+    WebAccessibility(ScreenRegistry& registry, emscripten::val controls, emscripten::val live);
     ~WebAccessibility();
     WebAccessibility(const WebAccessibility&) = delete;
     WebAccessibility& operator=(const WebAccessibility&) = delete;

@@ -137,7 +137,7 @@ WebHost::WebHost(ScreenRegistry& registry, WebSound& sound)
       canvas_(byId("lavagna")),
       controls_(byId("controlli")),
       tooltip_(byId("suggerimento")),
-      accessibility_(registry, controls_, stage_) {
+      accessibility_(registry, controls_, byId("annunci")) {
     theHost = this;
     registry_.setHost(this);
     // The first screen paints as soon as it can, the others at the next frame.

@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "ui/screen.h"
@@ -123,7 +122,11 @@ void loadNextPicture(val) {
     }
 }
 
+// The pictures no screen has needed yet, one at a time when idle.
 void whenIdle(val) {
+    for (const auto& [id, picture] : pictures()) {
+        if (!picture.loading && !picture.ready) waiting().push_back(id);
+    }
     page::whenIdle("aritmeticaNextPicture");
 }
 
@@ -284,9 +287,6 @@ void whenPictureLoaded(std::function<void()> then) {
 void loadOtherPictures() {
     page::atNextFrame("aritmeticaAfterFrame");
     page::later("aritmeticaAfterFirstFrame", kAfterFirstFrameAtLatestMs);
-    for (const auto& [id, picture] : pictures()) {
-        if (!picture.loading && !picture.ready) waiting().push_back(id);
-    }
     // Not at once: the title's first moments, and the child's first
     // pointer moves, stay free of the work (a picture takes a few ms).
     page::later("aritmeticaIdle", kOtherPicturesAfterMs);
@@ -308,9 +308,9 @@ SizeF pictureSize(const std::string& assetId) {
 
 std::string cssCursor(const Cursor& cursor, double scale) {
     static std::map<std::string, std::string> made;
-    std::ostringstream key;
-    key << static_cast<int>(cursor.pointer) << ' ' << cursor.dragIcon << ' ' << scale;
-    auto it = made.find(key.str());
+    std::string key = std::to_string(static_cast<int>(cursor.pointer)) + ' ' + cursor.dragIcon + ' ' +
+                      std::to_string(scale);
+    auto it = made.find(key);
     if (it != made.end()) return it->second;
     // A picture not made yet: the browser's own pointer until it is.
     auto unready = [](const std::string& id) {
@@ -338,7 +338,7 @@ std::string cssCursor(const Cursor& cursor, double scale) {
     } else {
         css = "default";
     }
-    made[key.str()] = css;
+    made[key] = css;
     return css;
 }
 
