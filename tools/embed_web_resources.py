@@ -10,6 +10,8 @@ usage: embed_web_resources.py OUTPUT.cpp FOLDER=DIRECTORY:SUFFIX...
 import os
 import sys
 
+from svg_drawing import drawing
+
 
 def main(output, sources):
     files = []
@@ -21,9 +23,20 @@ def main(output, sources):
                 files.append((folder + "/" + name, os.path.join(directory, name)))
     lines = ["// Made by tools/embed_web_resources.py.", '#include "ui/web/embedded_files.h"', "",
              "namespace ui::web {", "", "namespace {", ""]
-    for i, (_, path) in enumerate(files):
+    contents = []
+    for name, path in files:
         with open(path, "rb") as f:
-            data = f.read()
+            contents.append(f.read())
+    # A picture the page can draw as steps goes in as those (see
+    # svg_drawing.py): it is ready at once, where an SVG image takes a few
+    # milliseconds to make.
+    for i, (name, _) in enumerate(files):
+        if name.endswith(".svg"):
+            steps = drawing(contents[i].decode("utf-8"))
+            if steps is not None:
+                files[i] = (name[:-4] + ".drawing", files[i][1])
+                contents[i] = steps.encode("utf-8")
+    for i, data in enumerate(contents):
         lines.append("const unsigned char file%d[] = {" % i)
         for start in range(0, len(data), 32):
             lines.append(",".join(str(b) for b in data[start:start + 32]) + ",")

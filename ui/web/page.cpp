@@ -16,7 +16,8 @@ void page_later(const char* handler, std::size_t length, int ms);
 void page_whenIdle(const char* handler, std::size_t length);
 void page_afterThisTask(const char* handler, std::size_t length);
 void page_markPainted();
-void page_makePicture(const char* id, std::size_t idLength, const unsigned char* data, std::size_t size);
+void page_makePicture(const char* id, std::size_t idLength, const unsigned char* data, std::size_t size,
+                      int drawing);
 void page_pictureSize(const char* id, std::size_t idLength, double* size);
 int page_addFont(const char* name, std::size_t nameLength, const unsigned char* data, std::size_t size);
 void page_afterFontsLoad(const char* handler, std::size_t length);
@@ -69,8 +70,8 @@ void markPainted() {
     page_markPainted();
 }
 
-void makePicture(std::string_view id, const unsigned char* data, std::size_t size) {
-    page_makePicture(id.data(), id.size(), data, size);
+void makePicture(std::string_view id, const unsigned char* data, std::size_t size, bool drawing) {
+    page_makePicture(id.data(), id.size(), data, size, drawing);
 }
 
 SizeF pictureSize(std::string_view id) {

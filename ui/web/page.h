@@ -31,9 +31,9 @@ void afterThisTask(std::string_view handler);
 // The first screen stands painted (the load benchmark waits for it).
 void markPainted();
 
-// Makes a picture from its SVG, kept by its asset id; aritmeticaPictureLoaded
-// hears when it is decoded.
-void makePicture(std::string_view id, const unsigned char* data, std::size_t size);
+// Makes a picture from its SVG, or from the steps of its drawing, kept by
+// its asset id; aritmeticaPictureLoaded hears when it is ready.
+void makePicture(std::string_view id, const unsigned char* data, std::size_t size, bool drawing);
 // Its size once it can be drawn, or an empty size.
 SizeF pictureSize(std::string_view id);
 // Adds a font from its bytes; whether it is ready to draw with.

@@ -16,7 +16,70 @@ mergeInto(LibraryManager.library, {
         Module[handler](event);
       };
     },
+    // A picture by its asset id, in a box, on a context: an image, or the
+    // steps of a drawing (tools/svg_drawing.py).
+    draw: function (context, id, x, y, width, height) {
+      var picture = aritmeticaPage.pictures[id];
+      if (!picture || !picture.complete || !(picture.naturalWidth > 0)) return;
+      if (!picture.steps) {
+        context.drawImage(picture, x, y, width, height);
+        return;
+      }
+      context.save();
+      context.translate(x, y);
+      context.scale(width / picture.naturalWidth, height / picture.naturalHeight);
+      context.beginPath();
+      context.rect(0, 0, picture.naturalWidth, picture.naturalHeight);
+      context.clip();
+      context.miterLimit = 4;
+      picture.steps.forEach(function (step) {
+        aritmeticaPage.drawStep(context, step);
+      });
+      context.restore();
+    },
+    drawStep: function (context, step) {
+      var shape = step.shape;
+      var path = new Path2D();
+      if (shape[0] == 'rect') {
+        if (shape[5] > 0 || shape[6] > 0) {
+          path.roundRect(shape[1], shape[2], shape[3], shape[4], [{ x: shape[5], y: shape[6] }]);
+        } else {
+          path.rect(shape[1], shape[2], shape[3], shape[4]);
+        }
+      } else if (shape[0] == 'ellipse') {
+        path.ellipse(shape[1], shape[2], shape[3], shape[4], 0, 0, 2 * Math.PI);
+      } else {
+        path = new Path2D(shape[1]);
+      }
+      var paint = function (how) {
+        if (typeof how == 'string') return how;
+        var gradient = context.createLinearGradient(how.from[0], how.from[1], how.to[0], how.to[1]);
+        how.stops.forEach(function (stop) {
+          gradient.addColorStop(stop[0], stop[1]);
+        });
+        return gradient;
+      };
+      context.save();
+      var m = step.matrix;
+      context.transform(m[0], m[1], m[2], m[3], m[4], m[5]);
+      if (step.fill) {
+        context.globalAlpha = step.alpha[0] * step.alpha[1];
+        context.fillStyle = paint(step.fill);
+        context.fill(path, step.rule);
+      }
+      if (step.stroke && step.width > 0) {
+        context.globalAlpha = step.alpha[0] * step.alpha[2];
+        context.strokeStyle = paint(step.stroke);
+        context.lineWidth = step.width;
+        context.lineCap = step.cap;
+        context.lineJoin = step.join;
+        context.stroke(path);
+      }
+      context.restore();
+    },
   },
+  // The pointers' pictures are drawn on canvases of their own.
+  $aritmeticaPage__postset: "Module['aritmeticaDrawPicture'] = function (context, id, x, y, width, height) { aritmeticaPage.draw(context, id, x, y, width, height); };",
 
   page_listen__deps: ['$aritmeticaPage'],
   page_listen: function (caretMs) {
@@ -92,21 +155,28 @@ mergeInto(LibraryManager.library, {
     document.documentElement.setAttribute('data-dipinto', '1');
   },
 
-  // A picture is made in JavaScript from its SVG where it lies in memory,
-  // and kept by its asset id; once decoded (or found broken), the program
-  // hears of it.
+  // A picture is made in JavaScript from where it lies in memory, and kept
+  // by its asset id: the steps of a drawing are ready at once; an SVG image
+  // is made in the microtask after its address is set (Chromium's), and
+  // decoded later. The program hears of it once decoded (or found broken).
   page_makePicture__deps: ['$aritmeticaPage'],
-  page_makePicture: function (id, idLength, data, size) {
+  page_makePicture: function (id, idLength, data, size, isDrawing) {
     var name = aritmeticaPage.text(id, idLength);
-    // The pointers' pictures are drawn from emscripten::val too.
-    Module['aritmeticaPictures'] = aritmeticaPage.pictures;
     var text = new TextDecoder().decode(HEAPU8.subarray(data, data + size));
-    var image = new Image();
-    image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(text);
-    aritmeticaPage.pictures[name] = image;
     var done = function () {
       Module['aritmeticaPictureLoaded'](name);
     };
+    if (isDrawing) {
+      var drawing = JSON.parse(text);
+      aritmeticaPage.pictures[name] = {
+        steps: drawing.steps, naturalWidth: drawing.width, naturalHeight: drawing.height, complete: true,
+      };
+      queueMicrotask(done);
+      return;
+    }
+    var image = new Image();
+    image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(text);
+    aritmeticaPage.pictures[name] = image;
     image.decode().then(done, done);
   },
   // Its size once it can be drawn (a picture from a data: address is made
@@ -241,9 +311,6 @@ mergeInto(LibraryManager.library, {
   canvas_drawPicture__deps: ['$aritmeticaPage'],
   canvas_drawPicture: function (id, idLength, x, y, width, height) {
     // A picture that cannot be decoded is drawn as nothing.
-    var image = aritmeticaPage.pictures[aritmeticaPage.text(id, idLength)];
-    if (image && image.complete && image.naturalWidth > 0) {
-      aritmeticaPage.context.drawImage(image, x, y, width, height);
-    }
+    aritmeticaPage.draw(aritmeticaPage.context, aritmeticaPage.text(id, idLength), x, y, width, height);
   },
 });

@@ -28,6 +28,7 @@ constexpr int kAfterFirstFrameAtLatestMs = 100;
 
 struct Picture {
     const EmbeddedFile* file = nullptr;
+    bool drawing = false;  // the steps of a drawing, not an SVG
     SizeF size;
     bool loading = false;
     bool ready = false;
@@ -40,10 +41,14 @@ std::map<std::string, Picture>& pictures() {
         std::map<std::string, Picture> found;
         for (const EmbeddedFile& file : embeddedFiles()) {
             std::string_view name = file.name;
-            if (!name.starts_with("assets/") || !name.ends_with(".svg")) continue;
+            if (!name.starts_with("assets/")) continue;
             name.remove_prefix(7);
-            name.remove_suffix(4);
-            found[std::string(name)].file = &file;
+            bool drawing = name.ends_with(".drawing");
+            if (!drawing && !name.ends_with(".svg")) continue;
+            name.remove_suffix(drawing ? 8 : 4);
+            Picture& picture = found[std::string(name)];
+            picture.file = &file;
+            picture.drawing = drawing;
         }
         return found;
     }();
@@ -74,7 +79,7 @@ std::string& madeWhenIdle() {
 void loadPicture(const std::string& id, Picture& picture) {
     if (picture.loading || picture.ready) return;
     picture.loading = true;
-    page::makePicture(id, picture.file->data, picture.file->size);
+    page::makePicture(id, picture.file->data, picture.file->size, picture.drawing);
 }
 
 // A picture from a data: address is made in the microtask after its address
@@ -207,13 +212,6 @@ EMSCRIPTEN_BINDINGS(web_resources) {
     emscripten::function("aritmeticaIdle", &whenIdle);
 }
 
-// A made picture, as the page keeps it.
-val picture(const std::string& assetId) {
-    auto it = pictures().find(assetId);
-    if (it == pictures().end() || !it->second.ready) return val::undefined();
-    return val::module_property("aritmeticaPictures")[assetId];
-}
-
 // A picture drawn on a small canvas, as a PNG data address a CSS cursor takes.
 std::string cursorImage(const std::string& assetId, double width, double height) {
     val canvas = val::global("document").call<val>("createElement", std::string("canvas"));
@@ -223,8 +221,8 @@ std::string cursorImage(const std::string& assetId, double width, double height)
     canvas.set("height", std::ceil(height * ratio));
     val context = canvas.call<val>("getContext", std::string("2d"));
     context.call<void>("scale", ratio, ratio);
-    val image = picture(assetId);
-    if (!image.isUndefined()) context.call<void>("drawImage", image, 0, 0, width, height);
+    if (pictureReady(assetId))
+        val::module_property("aritmeticaDrawPicture")(context, assetId, 0, 0, width, height);
     return canvas.call<std::string>("toDataURL", std::string("image/png"));
 }
 
