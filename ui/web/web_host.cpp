@@ -319,29 +319,29 @@ void WebHost::paintNow() {
 
 void WebHost::paint() {
     std::vector<Shown> screens = shown();
-    canvas::begin();
+    canvas_begin();
     // Window pixels to the canvas's, as many as it has.
     auto [width, height, pixelRatio] = canvasSize_;
     double ratio = width > 0 ? std::lround(width * pixelRatio) / width : 1;
-    canvas::setTransform(ratio, 0, 0, ratio, 0, 0);
-    canvas::fillStyle(cssColor(kFrameColour));
-    canvas::fillRect(0, 0, width, height);
+    canvas_setTransform(ratio, 0, 0, ratio, 0, 0);
+    canvas::style(canvas::kFill, cssColor(kFrameColour));
+    canvas_fillRect(0, 0, width, height);
     Painter painter;
     for (const Shown& s : screens) {
         RectF content = s.input->viewport().content();
         double scale = s.input->viewport().scale();
-        canvas::save();
+        canvas_save();
         if (&s != &screens.front()) {
             // A dialog's window: a shadow and a thin frame lift it off its screen.
             canvas::shadow("rgba(0,0,0,0.5)", 12);
-            canvas::fillStyle(cssColor(kFrameColour));
-            canvas::fillRect(s.place.x - 1, s.place.y - 1, s.place.width + 2, s.place.height + 2);
+            canvas::style(canvas::kFill, cssColor(kFrameColour));
+            canvas_fillRect(s.place.x - 1, s.place.y - 1, s.place.width + 2, s.place.height + 2);
             canvas::shadow("transparent", 12);
         }
-        canvas::translate(s.place.x + content.x, s.place.y + content.y);
-        canvas::scale(scale, scale);
+        canvas_translate(s.place.x + content.x, s.place.y + content.y);
+        canvas_scale(scale, scale);
         painter.paintScreen(*s.screen, s.input->caret().on());
-        canvas::restore();
+        canvas_restore();
         if (&s == &screens.front()) painter.paintPad(s.input->pad(), s.input->padKeyHeld());
     }
 }
