@@ -42,7 +42,9 @@ function asLargeAs(file, size) {
     return path;
 }
 const yardstick = asLargeAs(built, readFileSync(page).length);
-const RUNS = 15;
+// A load varies by tens of ms on a busy machine: enough runs that the
+// medians hold still.
+const RUNS = 25;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 
 // One load's times: when the driver sees the title painted; when the page
