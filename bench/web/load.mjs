@@ -6,9 +6,9 @@
 // - the page's size, whole and compressed (goal: at most 700 KB compressed);
 // - the wasm memory after a tour of every screen.
 import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 
@@ -105,3 +105,4 @@ for (const entry of entries.filter((e) => !/^(ESCI|TORNA ALL'INIZIO)$/.test(e)))
 const memory = await tab.evaluate(() => Module.HEAP8.length);
 console.log(`wasm memory after a tour: ${memory} bytes`);
 await browser.close();
+rmSync(dirname(yardstick), { recursive: true });

@@ -39,11 +39,12 @@ eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
 LAUNCHER_PID=$!
 ORCA_PID=""
 cleanup_session() {
+  local status=$?
   [ -n "$ORCA_PID" ] && kill "$ORCA_PID" 2>/dev/null || true
   kill "$LAUNCHER_PID" 2>/dev/null || true
   [ -n "${SPEECHD_PID:-}" ] && kill "$SPEECHD_PID" 2>/dev/null || true
   kill "$BUS_PID" 2>/dev/null || true
-  finish
+  finish "$status"
 }
 trap cleanup_session EXIT
 

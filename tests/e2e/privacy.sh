@@ -36,8 +36,9 @@ env -u DISPLAY HOME="$SESSION/a11y-home" XDG_CONFIG_HOME="$SESSION/a11y-home/.co
 LAUNCHER_PID=$!
 SCREEN_READER_PID=""
 cleanup_session() {
+  local status=$?
   kill "$PULSE_PID" "$LAUNCHER_PID" "$BUS_PID" $SCREEN_READER_PID 2>/dev/null || true
-  finish
+  finish "$status"
 }
 trap cleanup_session EXIT
 for i in $(seq 1 50); do

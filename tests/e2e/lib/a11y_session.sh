@@ -43,6 +43,7 @@ start_screen_reader_session() {
 }
 
 cleanup_session() {
+  local status=$?
   kill "$LAUNCHER_PID" "$BUS_PID" 2>/dev/null || true
-  finish
+  finish "$status"
 }

@@ -27,11 +27,16 @@ fail() {
   exit 1
 }
 
+# The test's folder goes with a test that passed; one that failed keeps it,
+# with the program's log and the screen at the failure. A trap of the test's
+# own passes on the test's status.
 finish() {
+  local status=${1:-$?}
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
+  if [ "$status" -eq 0 ]; then rm -rf "$E2E_TMP"; fi
 }
 trap finish EXIT
 
