@@ -82,15 +82,20 @@ void loadPicture(const std::string& id, Picture& picture) {
     page::makePicture(id, picture.file->data, picture.file->size, picture.drawing);
 }
 
-// A picture from a data: address is made in the microtask after its address
-// is set (Chromium's), before its decode settles: one that is, may be drawn.
+void setReady(Picture& picture, SizeF size) {
+    picture.loading = false;
+    picture.ready = true;
+    picture.size = size;
+}
+
+// A drawing is made at once, and a picture from a data: address in the
+// microtask after its address is set (Chromium's), before its decode
+// settles: one that is made may be drawn.
 bool madeAlready(const std::string& id, Picture& picture) {
     if (!picture.loading) return false;
     SizeF size = page::pictureSize(id);
     if (!(size.width > 0)) return false;
-    picture.loading = false;
-    picture.ready = true;
-    picture.size = size;
+    setReady(picture, size);
     return true;
 }
 
@@ -100,9 +105,7 @@ void pictureLoaded(std::string id) {
     auto it = pictures().find(id);
     if (it == pictures().end() || it->second.ready) return;
     Picture& picture = it->second;
-    picture.loading = false;
-    picture.ready = true;
-    picture.size = page::pictureSize(id);
+    setReady(picture, page::pictureSize(id));
     if (picture.wanted && pictureHook()) pictureHook()();
 }
 
@@ -160,10 +163,6 @@ std::set<std::string>& firstFonts() {
     return names;
 }
 
-bool addFont(const EmbeddedFile& file, const std::string& name) {
-    return page::addFont(name, file.data, file.size);
-}
-
 // The pointers' own pictures: the child's first move shows them.
 void loadPointerPictures(val) {
     for (const char* id : {"cursor-hand", "cursor-pen"}) {
@@ -177,7 +176,7 @@ void loadPointerPictures(val) {
 void loadOtherFonts(val) {
     for (const EmbeddedFile& file : embeddedFiles()) {
         std::optional<std::string> name = fontNameOf(file);
-        if (name && !firstFonts().count(*name)) addFont(file, *name);
+        if (name && !firstFonts().count(*name)) page::addFont(*name, file.data, file.size);
     }
     page::afterFontsLoad("aritmeticaResourcesLoaded");
     page::later("aritmeticaPointerPictures", 0);
@@ -238,7 +237,8 @@ void loadResources(const std::vector<Screen*>& first, std::function<void()> then
     bool allLoaded = true;
     for (const EmbeddedFile& file : embeddedFiles()) {
         std::optional<std::string> name = fontNameOf(file);
-        if (name && firstFonts().count(*name)) allLoaded = addFont(file, *name) && allLoaded;
+        if (name && firstFonts().count(*name))
+            allLoaded = page::addFont(*name, file.data, file.size) && allLoaded;
     }
     // Where the fonts are ready at once, the first paint waits only for the
     // first screen's pictures to be made, in the microtasks before this one.
